@@ -24,10 +24,10 @@ SAMPLES = 8  # to a pixel, each way
 SIDE = 44
 RADIUS = 20.1
 THICKNESS = 1.5
-SHOULDER = 2.6
-RING_RADIUS = 16.6
-RING_WIDTH = 0.85
-CHARACTER_SIZE = 24.5
+SHOULDER = 2.4
+RING_RADIUS = 16.8
+RING_WIDTH = 1.0
+CHARACTER_SIZE = 25
 CHARACTER_THICKENING = 0.25
 SYMBOL_SIZE = 30
 
@@ -71,7 +71,7 @@ class Disc:
 
     def _blank_face(self, seed):
         figure = wood(self.x.shape, 0.55 * self.unit, seed).T
-        face = stain(0.6 * figure, "#fff1cf", "#ebc68a")
+        face = stain(figure, "#fff0c8", "#e8bf7e")
         towards_light = -(0.45 * self.x + 0.89 * self.y) / RADIUS
         face = paint(face, colour("#dba762"), 0.42 * ramp(towards_light, 0.5, -1.2))
         shoulder = ramp(self.distance, RADIUS - SHOULDER, RADIUS)

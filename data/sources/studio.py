@@ -56,9 +56,9 @@ def wood(shape, scale, seed):
         return (field - field.mean()) / field.std()
 
     across = np.arange(shape[1])[None, :] / scale
-    years = (across / 9 + 1.1 * noise(190, 34) + 0.06 * noise(22, 5)) % 1
+    years = (across / 9 + 1.3 * noise(210, 38) + 0.035 * noise(22, 5)) % 1
     late_wood = ramp(years, 0.25, 0.88) * ramp(years, 1, 0.88)
-    return 0.55 * (late_wood - 0.4) + 0.16 * noise(150, 14) + 0.15 * noise(40, 0.7) + 0.1 * noise(4, 0.45)
+    return 0.55 * (late_wood - 0.4) + 0.13 * noise(150, 14) + 0.1 * noise(60, 0.6) + 0.07 * noise(4, 0.45)
 
 
 def stain(figure, pale, dark):
