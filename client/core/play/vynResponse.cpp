@@ -1,0 +1,23 @@
+#include "core/play/vynResponse.h"
+
+wxDEFINE_EVENT(vynEVT_CONNECTION_RESPONSE, vynResponseEvent);
+
+wxString vynResponse::GetText() const
+{
+    if (!content.empty())
+        return content;
+    return wxString::FromUTF8(static_cast<const char*>(data.GetData()), data.GetDataLen());
+}
+
+void vynResponseEvent::Post(wxEvtHandler* handler, std::unique_ptr<vynResponse> response)
+{
+    if (handler != nullptr)
+        handler->QueueEvent(new vynResponseEvent(std::move(response)));
+}
+
+vynResponseEvent::vynResponseEvent(std::unique_ptr<vynResponse> response)
+    : wxCommandEvent(vynEVT_CONNECTION_RESPONSE, response->type),
+      m_response(std::move(response))
+{
+    SetEventObject(m_response.get());
+}
