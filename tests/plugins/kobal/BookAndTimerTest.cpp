@@ -1,8 +1,8 @@
 #include "Game.h"
+#include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -17,21 +17,12 @@ using testing::internal::GetCapturedStderr;
 class KobalBook : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NE(mkdtemp(m_folder.data()), nullptr);
-        std::filesystem::current_path(m_folder);
-    }
-
-    void TearDown() override
-    {
-        std::filesystem::current_path(m_home);
-        std::filesystem::remove_all(m_folder);
-    }
+    void SetUp() override { std::filesystem::current_path(m_folder.Path()); }
+    void TearDown() override { std::filesystem::current_path(m_home); }
 
 private:
     std::filesystem::path m_home = std::filesystem::current_path();
-    std::string m_folder = testing::TempDir() + "kobal-XXXXXX";
+    support::ScratchFolder m_folder;
 };
 
 TEST_F(KobalBook, PicksAmongTheReadableMovesOfAPositionsFirstLine)
