@@ -1,0 +1,259 @@
+#include "ui/panels/vynPlayersUI.h"
+
+#include "core/game/vynUtil.h"
+
+#include <wx/confbase.h>
+#include <wx/image.h>
+#include <wx/imaglist.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/weakref.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace {
+
+enum Column : int
+{
+    COLUMN_ID,
+    COLUMN_RATING
+};
+
+enum Icon : int
+{
+    ICON_UP,
+    ICON_DOWN,
+    ICON_GREEN,
+    ICON_RED,
+    ICON_GRAY
+};
+
+/// Indexed by Icon.
+constexpr std::array s_imageList{"up.png", "down.png", "leds_GREEN.png", "leds_RED.png",
+                                 "leds_GRAY.png"};
+constexpr int ICON_SIZE = 8;
+
+/// A saved width beyond this is damage, not the user's choice.
+constexpr long MAX_COLUMN_WIDTH = 10'000;
+
+Icon IconOf(vynPlayerStatus status)
+{
+    switch (status) {
+    case vynPLAYER_STATUS_PLAYING:
+        return ICON_RED;
+    case vynPLAYER_STATUS_SOLO:
+        return ICON_GRAY;
+    default:
+        return ICON_GREEN;
+    }
+}
+
+wxImage BlankIcon()
+{
+    wxImage image(ICON_SIZE, ICON_SIZE);
+    image.SetMaskColour(0, 0, 0);
+    return image;
+}
+
+bool LoadQuietly(const wxString& path, wxImage& image)
+{
+    const wxLogNull callerReportsFailure;
+    return image.LoadFile(path, wxBITMAP_TYPE_PNG);
+}
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(vynPlayersUI, wxListCtrl)
+    EVT_LEFT_DCLICK(vynPlayersUI::OnLMouseDClick)
+    EVT_CONTEXT_MENU(vynPlayersUI::OnContextMenu)
+    EVT_MENU(ID_PLAYER_INFO, vynPlayersUI::OnPlayerInfo)
+    EVT_MENU(ID_PLAYER_INVITE, vynPlayersUI::OnPlayerInvite)
+    EVT_MENU(ID_PLAYER_MSG, vynPlayersUI::OnPlayerMsg)
+    EVT_LIST_COL_CLICK(wxID_ANY, vynPlayersUI::OnColumnClick)
+wxEND_EVENT_TABLE()
+
+vynPlayersUI::vynPlayersUI(wxWindow* parent, UIType kind, wxConfigBase& config)
+    : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL),
+      m_kind(kind),
+      m_config(config)
+{
+    _InitializeImageList();
+
+    int idWidth = wxLIST_AUTOSIZE;
+    int ratingWidth = wxLIST_AUTOSIZE;
+    _GetDefaultLayout(idWidth, ratingWidth);
+    InsertColumn(COLUMN_ID, _("Id"), wxLIST_FORMAT_LEFT, idWidth);
+    InsertColumn(COLUMN_RATING, _("Rating"), wxLIST_FORMAT_LEFT, ratingWidth);
+}
+
+vynPlayersUI::~vynPlayersUI()
+{
+    _SaveDefaultLayout(wxListCtrl::GetColumnWidth(COLUMN_ID),
+                       wxListCtrl::GetColumnWidth(COLUMN_RATING));
+}
+
+bool vynPlayersUI::AddPlayer(const wxString& playerId, int score, vynPlayerStatus status)
+{
+    const bool wasListed = RemovePlayer(playerId);
+
+    m_rows.AddAtTop(playerId);
+    const long row = InsertItem(0, playerId, IconOf(status));
+    SetItem(row, COLUMN_RATING, vynUtil::IntToString(score));
+    SetItemData(row, score);
+    return !wasListed;
+}
+
+bool vynPlayersUI::RemovePlayer(const wxString& playerId)
+{
+    const std::optional<long> row = m_rows.Remove(playerId);
+    return row && DeleteItem(*row);
+}
+
+bool vynPlayersUI::UpdateScore(const wxString& playerId, int score)
+{
+    const long row = _FindPlayerIndex(playerId);
+    if (row == wxNOT_FOUND)
+        return false;
+    SetItem(row, COLUMN_RATING, vynUtil::IntToString(score));
+    SetItemData(row, score);
+    return true;
+}
+
+bool vynPlayersUI::UpdateStatus(const wxString& playerId, vynPlayerStatus status)
+{
+    const long row = _FindPlayerIndex(playerId);
+    return row != wxNOT_FOUND && SetItemImage(row, IconOf(status));
+}
+
+bool vynPlayersUI::HasPlayer(const wxString& playerId) const
+{
+    return _FindPlayerIndex(playerId) != wxNOT_FOUND;
+}
+
+wxString vynPlayersUI::GetSelectedPlayer() const
+{
+    const long row = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    return row == wxNOT_FOUND ? wxString() : _GetCellContent(row, COLUMN_ID);
+}
+
+void vynPlayersUI::OnLMouseDClick(wxMouseEvent&)
+{
+    _AskOwner(EVENT_TYPE_INFO);
+}
+
+void vynPlayersUI::OnContextMenu(wxContextMenuEvent& event)
+{
+    if (GetSelectedItemCount() == 0)
+        return;
+
+    wxMenu menu;
+    menu.Append(ID_PLAYER_INFO, _("&Info"));
+    menu.Append(ID_PLAYER_INVITE, _("&Invite"));
+    menu.Append(ID_PLAYER_MSG, _("&Message..."));
+
+    // The list goes with its site or table, also while the menu is open, so the frame hosts it.
+    wxWindow* frame = wxGetTopLevelParent(this);
+    const bool byKeyboard = event.GetPosition() == wxDefaultPosition;
+    const wxPoint position = byKeyboard ? GetScreenPosition() : event.GetPosition();
+    const wxWeakRef<vynPlayersUI> alive(this);
+    const int choice = frame->GetPopupMenuSelectionFromUser(menu, frame->ScreenToClient(position));
+    if (alive && choice != wxID_NONE)
+        wxQueueEvent(GetEventHandler(), new wxCommandEvent(wxEVT_MENU, choice));
+}
+
+void vynPlayersUI::OnPlayerInfo(wxCommandEvent&)
+{
+    _AskOwner(EVENT_TYPE_INFO);
+}
+
+void vynPlayersUI::OnPlayerInvite(wxCommandEvent&)
+{
+    _AskOwner(EVENT_TYPE_INVITE);
+}
+
+void vynPlayersUI::OnPlayerMsg(wxCommandEvent&)
+{
+    _AskOwner(EVENT_TYPE_MSG);
+}
+
+void vynPlayersUI::OnColumnClick(wxListEvent& event)
+{
+    if (event.GetColumn() != COLUMN_RATING)
+        return;
+
+    m_sortOrder = m_sortOrder == SORT_ASCENDING ? SORT_DESCENDING : SORT_ASCENDING;
+    SortItems(_ComparePlayersCallBack, m_sortOrder);
+
+    m_rows = {};
+    for (long row = GetItemCount() - 1; row >= 0; --row)
+        m_rows.AddAtTop(_GetCellContent(row, COLUMN_ID));
+
+    wxListItem header;
+    header.SetImage(m_sortOrder == SORT_ASCENDING ? ICON_UP : ICON_DOWN);
+    SetColumn(COLUMN_RATING, header);
+}
+
+void vynPlayersUI::_AskOwner(EventType type)
+{
+    const wxString playerId = GetSelectedPlayer();
+    if (m_owner != nullptr && !playerId.empty())
+        m_owner->OnPlayersUIEvent(type, playerId);
+}
+
+long vynPlayersUI::_FindPlayerIndex(const wxString& playerId) const
+{
+    return m_rows.Find(playerId).value_or(wxNOT_FOUND);
+}
+
+wxString vynPlayersUI::_GetCellContent(long row, int column) const
+{
+    return GetItemText(row, column);
+}
+
+void vynPlayersUI::_InitializeImageList()
+{
+    auto images = std::make_unique<wxImageList>(ICON_SIZE, ICON_SIZE, /*mask=*/true);
+    for (const char* name : s_imageList) {
+        const wxString path = vynUtil::GetPath(vynRESOURCE_TYPE_IMAGE) + name;
+        wxImage image;
+        if (!LoadQuietly(path, image)) {
+            wxLogWarning("%s: Failed to load Image for Player-List from path [%s].", __func__,
+                         path);
+            // Leaving it out would give the later icons the wrong meaning.
+            image = BlankIcon();
+        }
+        images->Add(wxBitmap(image.Rescale(ICON_SIZE, ICON_SIZE)));
+    }
+    AssignImageList(images.release(), wxIMAGE_LIST_SMALL);
+}
+
+wxString vynPlayersUI::_GetLayoutKey(const wxString& column) const
+{
+    return wxString::Format("/Layout/Players/%s/%s/w", m_kind == UI_TYPE_SITE ? "Site" : "Table",
+                            column);
+}
+
+void vynPlayersUI::_GetDefaultLayout(int& idWidth, int& ratingWidth) const
+{
+    const auto read = [this](const wxString& column) -> int {
+        const long width = m_config.ReadLong(_GetLayoutKey(column), wxLIST_AUTOSIZE);
+        return width > 0 && width <= MAX_COLUMN_WIDTH ? static_cast<int>(width) : wxLIST_AUTOSIZE;
+    };
+    idWidth = read("Id");
+    ratingWidth = read("Rating");
+}
+
+void vynPlayersUI::_SaveDefaultLayout(int idWidth, int ratingWidth)
+{
+    m_config.Write(_GetLayoutKey("Id"), idWidth);
+    m_config.Write(_GetLayoutKey("Rating"), ratingWidth);
+}
+
+int vynPlayersUI::_ComparePlayersCallBack(wxIntPtr key1, wxIntPtr key2, wxIntPtr sortOrder)
+{
+    if (key1 == key2)
+        return 0;
+    return (key1 < key2) == (sortOrder == SORT_ASCENDING) ? -1 : 1;
+}
