@@ -111,7 +111,7 @@ private:
 
 FakeShell::FakeShell()
 {
-    Bind(vynEVT_APP_SITE_CLOSE_READY, [this](wxCommandEvent&) { _DeleteSite(); });
+    Bind(vynEVT_APP_SITE_CLOSE_READY, [this](wxThreadEvent&) { _DeleteSite(); });
 }
 
 FakeShell::~FakeShell()

@@ -26,6 +26,10 @@ constexpr char ATTRIBUTE_Y[] = "Col";
 constexpr char MOVE_SEPARATOR[] = "/";
 constexpr int INDENTATION = 1;
 
+// Room for 25,000 moves. The toolkit frees nested elements recursively, and a file of this size
+// cannot nest them deeply enough to overflow the stack.
+constexpr wxFileOffset MAX_FILE_BYTES = 128 * 1024;
+
 wxXmlNode& AddElement(wxXmlNode& parent, const wxString& name)
 {
     auto* element = new wxXmlNode(wxXML_ELEMENT_NODE, name);
@@ -101,7 +105,10 @@ bool vynSavedTable::LoadGameState(std::list<wxString>& moves, std::list<vynPiece
 
 bool vynSavedTable::_ReadDocument()
 {
-    return m_document.Load(m_path, "UTF-8") && m_document.GetRoot() != nullptr;
+    wxFileInputStream file(m_path);
+    if (!file.IsOk() || file.GetLength() > MAX_FILE_BYTES)
+        return false;
+    return m_document.Load(file, "UTF-8") && m_document.GetRoot() != nullptr;
 }
 
 bool vynSavedTable::_WriteDocument() const
@@ -115,7 +122,7 @@ bool vynSavedTable::_WriteDocument() const
         return false;
 
     wxTempFile file;
-    return file.Open(m_path) &&
+    return !wxDirExists(m_path) && file.Open(m_path) &&
            file.Write(text.GetOutputStreamBuffer()->GetBufferStart(), text.GetSize()) &&
            file.Flush() && file.Commit();
 }

@@ -16,7 +16,7 @@ void vynResponseEvent::Post(wxEvtHandler* handler, std::unique_ptr<vynResponse> 
 }
 
 vynResponseEvent::vynResponseEvent(std::unique_ptr<vynResponse> response)
-    : wxCommandEvent(vynEVT_CONNECTION_RESPONSE, response->type),
+    : wxEvent(response->type, vynEVT_CONNECTION_RESPONSE),
       m_response(std::move(response))
 {
     SetEventObject(m_response.get());

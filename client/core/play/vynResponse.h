@@ -30,7 +30,7 @@ public:
 
 /// Carries a response to the main thread. Its id is the response's type. The event owns the
 /// response, so one that is discarded with its receiver leaks nothing.
-class vynResponseEvent : public wxCommandEvent
+class vynResponseEvent : public wxEvent
 {
 public:
     /// Queues the response to the handler, if there is one. Safe from any thread.

@@ -13,20 +13,6 @@
 
 namespace {
 
-class CloseReadyEvent : public wxCommandEvent
-{
-public:
-    explicit CloseReadyEvent(vynSite* site) : wxCommandEvent(vynEVT_APP_SITE_CLOSE_READY)
-    {
-        SetEventObject(site);
-    }
-
-    wxEvent* Clone() const override { return new CloseReadyEvent(*this); }
-
-    /// Keeps a site from being deleted while a progress dialog yields inside one of its operations.
-    wxEventCategory GetEventCategory() const override { return wxEVT_CATEGORY_THREAD; }
-};
-
 vynColor RoleIn(const vynNetworkTableInfo& tableInfo, const wxString& playerId)
 {
     if (tableInfo.redId == playerId)
@@ -193,7 +179,10 @@ void vynRemoteSite::OnShutdownReadyFromLocalPlayer()
         GetContext().tableWindows.DeleteFrameOfTable(this, table->GetId());
 
     _DetachLocalPlayer()->ResetConnection();
-    GetContext().application.QueueEvent(new CloseReadyEvent(this));
+
+    wxThreadEvent closeReady(vynEVT_APP_SITE_CLOSE_READY, 0);
+    closeReady.SetEventObject(this);
+    GetContext().application.AddPendingEvent(closeReady);
 }
 
 void vynRemoteSite::DisplayListOfTables(const vynNetworkTableInfoList& tables)

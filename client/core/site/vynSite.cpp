@@ -7,7 +7,7 @@
 
 #include <utility>
 
-wxDEFINE_EVENT(vynEVT_APP_SITE_CLOSE_READY, wxCommandEvent);
+wxDEFINE_EVENT(vynEVT_APP_SITE_CLOSE_READY, wxThreadEvent);
 
 namespace {
 

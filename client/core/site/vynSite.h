@@ -13,8 +13,8 @@
 class vynResponse;
 
 /// A remote site tells the application that it has closed and may be deleted. The event object is
-/// the site.
-wxDECLARE_EVENT(vynEVT_APP_SITE_CLOSE_READY, wxCommandEvent);
+/// the site. Being a thread event, it is held back while a progress dialog yields.
+wxDECLARE_EVENT(vynEVT_APP_SITE_CLOSE_READY, wxThreadEvent);
 
 /// A place where the user plays: this computer or a game server. A site owns its players and its
 /// tables and knows who is online. The site manager owns it. Main thread only.
