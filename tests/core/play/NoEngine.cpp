@@ -1,0 +1,1 @@
+// A shared library that is no plug-in: it exports no factory.
