@@ -94,7 +94,9 @@ void Engine::unmake_move()
 int Engine::value() const
 {
     const int for_red = _frame().sum.value;
-    return (m_xq.player() == Red ? for_red : -for_red) + SIDE_TO_MOVE_BONUS;
+    const int total = (m_xq.player() == Red ? for_red : -for_red) + SIDE_TO_MOVE_BONUS;
+    // A whole army ahead would otherwise pass for a mate, and the real one would never be played.
+    return std::clamp(total, -WIN_VALUE, WIN_VALUE);
 }
 
 int Engine::loop_value(int ply) const

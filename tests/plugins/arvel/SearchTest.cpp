@@ -134,6 +134,13 @@ TEST_F(ArvelSearch, StopsDeepeningAtAForcedMate)
     EXPECT_THAT(m_lines, testing::Each(testing::Not(HasSubstr("depth 4"))));
 }
 
+TEST_F(ArvelSearch, PrefersAMateToAnyLeadInMaterial)
+{
+    ASSERT_TRUE(load("3k5/9/9/9/1PP2PPP1/9/9/1CN2ANC1/9/R1B1KAB1R w"));
+    ASSERT_TRUE(make_move(think(5)));
+    EXPECT_EQ(think(5), NO_MOVE);
+}
+
 TEST_F(ArvelSearch, GivesUpAPerpetualCheckEvenWhenAllElseIsWorse)
 {
     ASSERT_TRUE(load("3k5/9/R8/9/9/9/9/7rr/9/4K4 w"));
