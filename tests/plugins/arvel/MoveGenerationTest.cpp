@@ -4,6 +4,7 @@
 #include "ReferenceData.h"
 #include "arvel/Generator.h"
 #include "arvel/Rules.h"
+#include "plugins/MoveCounts.h"
 
 #include <gmock/gmock.h>
 
@@ -12,22 +13,32 @@ namespace {
 
 const History NO_HISTORY;
 
-std::uint64_t count_sequences(XQ& xq, int length)
+class CountingBoard
 {
-    if (length == 0)
-        return 1;
-    MoveList moves;
-    generate_moves(xq, moves, NO_HISTORY);
-    std::uint64_t count = 0;
-    for (const Move move : moves) {
-        const PieceIndex captured = xq.coordinate(move_destination(move));
-        if (xq.do_move(move_source(move), move_destination(move))) {
-            count += count_sequences(xq, length - 1);
-            xq.undo_move(move_source(move), move_destination(move), captured);
+public:
+    explicit CountingBoard(const std::string& fen) : m_xq(board(fen)) {}
+
+    template <class Visit>
+    void ForEachLegalMove(Visit visit)
+    {
+        MoveList moves;
+        generate_moves(m_xq, moves, NO_HISTORY);
+        for (const Move move : moves) {
+            const Square source = move_source(move);
+            const Square destination = move_destination(move);
+            const PieceIndex captured = m_xq.coordinate(destination);
+            if (m_xq.do_move(source, destination)) {
+                visit({point(source), point(destination)});
+                m_xq.undo_move(source, destination, captured);
+            }
         }
     }
-    return count;
-}
+
+private:
+    static plugin::Point point(Square at) { return {g_xs[at], ROW_COUNT - 1 - g_ys[at]}; }
+
+    XQ m_xq;
+};
 
 template <class Source>
 std::vector<Move> drain(Source next)
@@ -40,16 +51,7 @@ std::vector<Move> drain(Source next)
 
 TEST(ArvelMoves, CountsTheReferenceSequences)
 {
-    for (const reference::Position& position : reference::Positions()) {
-        SCOPED_TRACE(position.name);
-        XQ xq = board(position.text);
-        EXPECT_EQ(generate_root_move(xq, {}).size(), position.legalMoves.size());
-        EXPECT_EQ(count_sequences(xq, 2), position.sequencesOfTwo);
-        EXPECT_EQ(count_sequences(xq, 3), position.sequencesOfThree);
-        EXPECT_TRUE(xq == board(position.text));
-    }
-    XQ start = board(START);
-    EXPECT_EQ(count_sequences(start, 4), reference::START_SEQUENCES_OF_FOUR);
+    movecounts::ExpectReferenceCounts<CountingBoard>();
 }
 
 TEST(ArvelMoves, TheGeneratorsAgreeWithTheLegalityTest)
@@ -72,6 +74,7 @@ TEST(ArvelMoves, TheGeneratorsAgreeWithTheLegalityTest)
         EXPECT_THAT(drain([&] { return list.take_best(); }),
                     testing::UnorderedElementsAreArray(captures));
         EXPECT_THAT(generate_moves(xq), testing::UnorderedElementsAreArray(playable));
+        EXPECT_EQ(generate_root_move(xq, {}).size(), position.legalMoves.size());
     }
 }
 
