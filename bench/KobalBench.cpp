@@ -1,36 +1,33 @@
 // Nodes per second of KOBAL's search, at the default level and at the highest.
 
-#include "ReferenceData.h"
+#include "SearchSpeed.h"
 #include "kobal/kobEngine.h"
 
-#include <benchmark/benchmark.h>
+#include <optional>
 
 namespace {
 
 constexpr int DEEPEST_PLIES = 4;
 
+/// Few, because the untimed making of an engine takes far longer than its search.
+constexpr int ROUNDS = 10;
+
 void KobalSearch(benchmark::State& state)
 {
+    const kobal::Settings settings{.depth = static_cast<int>(state.range(0))};
     kobal::Board board;
     kobal::Lawyer lawyer(board);
     std::optional<kobal::kobEngine> engine;
-    double nodes = 0;
-    for ([[maybe_unused]] const auto round : state) {
+    bench::MeasureSearchSpeed(state, [&](const reference::Position& position) {
         // A new engine, so that its table knows nothing of the round before.
         state.PauseTiming();
-        engine.emplace(board, lawyer, kobal::Settings{.depth = static_cast<int>(state.range(0))});
+        board.setPosition(position.text);
+        engine.emplace(board, lawyer, settings);
         state.ResumeTiming();
 
-        for (const reference::Position& position : reference::Positions()) {
-            if (position.kind != "start" && position.kind != "open")
-                continue;
-            board.setPosition(position.text);
-            engine->think();
-            benchmark::DoNotOptimize(engine->getMove());
-            nodes += engine->nodeCount();
-        }
-    }
-    state.counters["nodes"] = {nodes, benchmark::Counter::kIsRate};
+        engine->think();
+        return engine->nodeCount();
+    });
 }
 
 } // namespace
@@ -39,4 +36,5 @@ BENCHMARK(KobalSearch)
     ->ArgName("plies")
     ->Arg(kobal::Settings().depth)
     ->Arg(DEEPEST_PLIES)
+    ->Iterations(ROUNDS)
     ->Unit(benchmark::kMillisecond);

@@ -1,40 +1,30 @@
 #include "Game.h"
-#include "ReferenceData.h"
+#include "plugins/MoveCounts.h"
 
 #include <gmock/gmock.h>
 
 namespace kobal::test {
 namespace {
 
-std::uint64_t countSequences(Game& game, int length)
+struct CountingBoard : Game
 {
-    MoveList moves = game.moves(true);
-    if (length == 1)
-        return moves.size();
-    std::uint64_t count = 0;
-    for (Move& move : moves) {
-        game.board.makeMove(move);
-        count += countSequences(game, length - 1);
-        game.board.unmakeMove();
-    }
-    return count;
-}
+    using Game::Game;
 
-TEST(KobalLawyer, CountsTheSequencesOfTheReferencePositions)
-{
-    for (const reference::Position& position : reference::Positions()) {
-        SCOPED_TRACE(position.name);
-        Game game(position.text);
-        EXPECT_EQ(countSequences(game, 1), position.legalMoves.size());
-        EXPECT_EQ(countSequences(game, 2), position.sequencesOfTwo);
-        EXPECT_EQ(countSequences(game, 3), position.sequencesOfThree);
+    template <class Visitor>
+    void ForEachLegalMove(Visitor visit)
+    {
+        for (Move move : moves(true)) {
+            board.makeMove(move);
+            visit({{columnOf(move.origin()), rowOf(move.origin())},
+                   {columnOf(move.destination()), rowOf(move.destination())}});
+            board.unmakeMove();
+        }
     }
-}
+};
 
-TEST(KobalLawyer, CountsTheSequencesOfFourFromTheStart)
+TEST(KobalLawyer, MatchesTheReferenceCounts)
 {
-    Game game;
-    EXPECT_EQ(countSequences(game, 4), reference::START_SEQUENCES_OF_FOUR);
+    movecounts::ExpectReferenceCounts<CountingBoard>();
 }
 
 TEST(KobalLawyer, GeneratesEachPiecesMovesInItsOrder)
