@@ -87,7 +87,8 @@ inline constexpr auto mval = [] {
     return weights;
 }();
 
-/// Cannons lose value as the board empties, and defenders count for more the smaller the attack.
+/// Cannons lose value as the board empties. The opponent's defenders are worth less against a small
+/// attack, which is credited to the attacker.
 constexpr int MaterialBalance(int chariots, int cannons, int horses, int pawns, int defenders)
 {
     const int crowding = defenders + pawns + 2 * (chariots + cannons + horses) - 20;
