@@ -1,0 +1,256 @@
+#include "net/dialogs/vynTablesDialog.h"
+
+#include "core/game/vynUtil.h"
+#include "core/site/vynSiteFlags.h"
+
+#include <wx/button.h>
+#include <wx/confbase.h>
+#include <wx/display.h>
+#include <wx/listctrl.h>
+#include <wx/log.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array s_headings{wxTRANSLATE("Table"),      wxTRANSLATE("Group"),
+                                wxTRANSLATE("Type"),       wxTRANSLATE("Timer"),
+                                wxTRANSLATE("Red Player"), wxTRANSLATE("Black Player")};
+constexpr int COLUMN_COUNT = s_headings.size();
+
+constexpr char KEY_X[] = "/Layout/TablesDialog/position/x";
+constexpr char KEY_Y[] = "/Layout/TablesDialog/position/y";
+constexpr char KEY_WIDTH[] = "/Layout/TablesDialog/size/x";
+constexpr char KEY_HEIGHT[] = "/Layout/TablesDialog/size/y";
+
+constexpr int BORDER = 10;
+constexpr int BUTTON_GAP = 5;
+constexpr int BUTTON_GROUP_GAP = 30;
+constexpr int COLUMN_GAP = 8;
+constexpr int MIN_LIST_HEIGHT = 100;
+constexpr int FIRST_WIDTH = 640;
+constexpr int FIRST_HEIGHT = 420;
+
+wxString SeatText(const wxString& playerId, const wxString& score)
+{
+    return playerId.empty() ? wxString("*") : playerId + " (" + score + ")";
+}
+
+std::array<wxString, COLUMN_COUNT> CellsOf(const vynNetworkTableInfo& table)
+{
+    using vynUtil::FormatTime;
+    const vynTimeInfo& time = table.initialTime;
+    return {table.id,
+            table.group == vynGAME_GROUP_PUBLIC ? "Public" : "Private",
+            vynUtil::GameTypeToString(table.gameType),
+            FormatTime(time.nGame) + " | " + FormatTime(time.nMove) + " | " +
+                FormatTime(time.nFree),
+            SeatText(table.redId, table.redScore),
+            SeatText(table.blackId, table.blackScore)};
+}
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(vynTablesDialog, wxDialog)
+    EVT_BUTTON(ID_BUTTON_JOIN, vynTablesDialog::OnButtonJoin)
+    EVT_BUTTON(ID_BUTTON_NEW, vynTablesDialog::OnButtonNew)
+    EVT_BUTTON(ID_BUTTON_REFRESH, vynTablesDialog::OnButtonRefresh)
+    EVT_BUTTON(wxID_CANCEL, vynTablesDialog::OnButtonClose)
+    EVT_LIST_ITEM_ACTIVATED(wxID_ANY, vynTablesDialog::OnListItemDClick)
+wxEND_EVENT_TABLE()
+
+vynTablesDialog::vynTablesDialog(wxWindow* parent, wxConfigBase& config, wxWindowID id,
+                                 const wxString& title, const vynNetworkTableInfoList& tables,
+                                 unsigned int actionFlags)
+    : wxDialog(parent, id, title, wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_config(config),
+      m_list(new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                            wxLC_REPORT | wxLC_SINGLE_SEL)),
+      m_actionFlags(actionFlags)
+{
+    _FillList(tables);
+    _FitColumns();
+    m_list->SortItems(_CompareTablesCallBack, 0);
+    // Sorting drops the selection, so this comes after it.
+    if (!tables.empty())
+        _SelectTable(tables.front().id);
+    m_list->SetMinSize(FromDIP(wxSize(0, MIN_LIST_HEIGHT)));
+    m_list->SetFocus();
+
+    const int border = FromDIP(BORDER);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(m_list, wxSizerFlags(1).Expand().Border(wxALL, border));
+    column->Add(_CreateButtons(), wxSizerFlags().Centre().Border(wxALL & ~wxTOP, border));
+    SetSizer(column);
+    SetMinClientSize(column->GetMinSize());
+
+    _ApplyDefaultLayout();
+}
+
+int vynTablesDialog::ShowModalView()
+{
+    const int result = ShowModal();
+    if (!m_siteDeleted)
+        return result;
+
+    Destroy();
+    return COMMAND_ID_SITE_DELETED;
+}
+
+void vynTablesDialog::OnSiteDeleted()
+{
+    m_siteDeleted = true;
+    _OnDialogClosed(COMMAND_ID_SITE_DELETED);
+
+    // With its last site the main frame may go too, and would delete this dialog under ShowModal.
+    if (wxWindow* parent = GetParent())
+        parent->RemoveChild(this);
+}
+
+void vynTablesDialog::DestroyView()
+{
+    Destroy();
+}
+
+void vynTablesDialog::OnButtonJoin(wxCommandEvent&)
+{
+    if ((m_actionFlags & vynSITE_ACTION_JOIN) == 0)
+        return;
+
+    const long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row == wxNOT_FOUND) {
+        wxLogWarning("You need to select a Table.");
+        return;
+    }
+    m_selectedId = m_list->GetItemText(row);
+    _OnDialogClosed(COMMAND_ID_JOIN);
+}
+
+void vynTablesDialog::OnButtonNew(wxCommandEvent&)
+{
+    _OnDialogClosed(COMMAND_ID_NEW);
+}
+
+void vynTablesDialog::OnButtonRefresh(wxCommandEvent&)
+{
+    _OnDialogClosed(COMMAND_ID_REFRESH);
+}
+
+void vynTablesDialog::OnButtonClose(wxCommandEvent& event)
+{
+    _SaveDefaultLayout();
+    event.Skip();
+}
+
+void vynTablesDialog::OnListItemDClick(wxListEvent& event)
+{
+    OnButtonJoin(event);
+}
+
+void vynTablesDialog::_FillList(const vynNetworkTableInfoList& tables)
+{
+    for (const char* heading : s_headings)
+        m_list->AppendColumn(wxGetTranslation(heading));
+
+    for (const vynNetworkTableInfo& table : tables) {
+        const auto cells = CellsOf(table);
+        const long row = m_list->InsertItem(m_list->GetItemCount(), cells.front());
+        m_list->SetItemData(row, vynUtil::StringToInt(table.id));
+        for (int column = 1; column < COLUMN_COUNT; ++column)
+            m_list->SetItem(row, column, cells[column]);
+    }
+}
+
+void vynTablesDialog::_FitColumns()
+{
+    for (int column = 0; column < COLUMN_COUNT; ++column) {
+        int width = 0;
+        for (const int fit : {wxLIST_AUTOSIZE_USEHEADER, wxLIST_AUTOSIZE}) {
+            m_list->SetColumnWidth(column, fit);
+            width = std::max(width, m_list->GetColumnWidth(column));
+        }
+        m_list->SetColumnWidth(column, width + FromDIP(COLUMN_GAP));
+    }
+}
+
+void vynTablesDialog::_SelectTable(const wxString& id)
+{
+    constexpr long CHOSEN = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
+    for (long row = 0; row < m_list->GetItemCount(); ++row) {
+        if (m_list->GetItemText(row) == id) {
+            m_list->SetItemState(row, CHOSEN, CHOSEN);
+            return;
+        }
+    }
+}
+
+wxSizer* vynTablesDialog::_CreateButtons()
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    const auto add = [&](wxWindowID id, const wxString& label) {
+        auto* button = new wxButton(this, id, label);
+        row->Add(button, wxSizerFlags().Centre());
+        return button;
+    };
+
+    add(ID_BUTTON_REFRESH, _("&Refresh"));
+    row->AddSpacer(FromDIP(BUTTON_GAP));
+    add(ID_BUTTON_NEW, _("&New Table"))->Enable((m_actionFlags & vynSITE_ACTION_NEW) != 0);
+    row->AddSpacer(FromDIP(BUTTON_GROUP_GAP));
+    add(ID_BUTTON_JOIN, _("&Join Table"))->Enable((m_actionFlags & vynSITE_ACTION_JOIN) != 0);
+    row->AddSpacer(FromDIP(BUTTON_GAP));
+    add(wxID_CANCEL, _("&Close"));
+    return row;
+}
+
+void vynTablesDialog::_OnDialogClosed(CommandId result)
+{
+    // The site can go between the user's choice and the end of the modal loop.
+    if (!IsModal())
+        return;
+    _SaveDefaultLayout();
+    EndModal(result);
+}
+
+void vynTablesDialog::_ApplyDefaultLayout()
+{
+    wxPoint position;
+    wxSize size;
+    const bool isSaved = m_config.Read(KEY_X, &position.x) && m_config.Read(KEY_Y, &position.y) &&
+                         m_config.Read(KEY_WIDTH, &size.x) && m_config.Read(KEY_HEIGHT, &size.y);
+    if (!isSaved) {
+        size = FromDIP(wxSize(FIRST_WIDTH, FIRST_HEIGHT));
+        int width = 2 * FromDIP(BORDER) + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_list);
+        for (int column = 0; column < COLUMN_COUNT; ++column)
+            width += m_list->GetColumnWidth(column);
+        size.IncTo(ClientToWindowSize({width, 0}));
+    }
+
+    // What was saved may be damaged, or meant for a display that is no longer there.
+    const int display = isSaved ? wxDisplay::GetFromPoint(position) : wxNOT_FOUND;
+    if (display != wxNOT_FOUND)
+        Move(position);
+    size.DecTo(wxDisplay(std::max(display, 0)).GetClientArea().GetSize());
+    size.IncTo(GetMinSize());
+    SetSize(size);
+}
+
+void vynTablesDialog::_SaveDefaultLayout()
+{
+    const wxRect place = GetRect();
+    m_config.Write(KEY_X, place.x);
+    m_config.Write(KEY_Y, place.y);
+    m_config.Write(KEY_WIDTH, place.width);
+    m_config.Write(KEY_HEIGHT, place.height);
+}
+
+int vynTablesDialog::_CompareTablesCallBack(wxIntPtr number1, wxIntPtr number2, wxIntPtr)
+{
+    if (number1 == number2)
+        return 0;
+    return number1 < number2 ? -1 : 1;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/site/vynSiteViews.h"
+
+#include <wx/dialog.h>
+
+class wxConfigBase;
+class wxListCtrl;
+class wxListEvent;
+class wxSizer;
+
+/// The modal list of a server's tables. It only collects the user's choice, on which the site acts.
+/// The site shows it once and destroys it; it remembers its place and size. Main thread only.
+class vynTablesDialog : public wxDialog, public vynTablesView
+{
+public:
+    enum : int
+    {
+        ID_BUTTON_JOIN = 100,
+        ID_BUTTON_NEW,
+        ID_BUTTON_REFRESH
+    };
+
+    /// The flags are vynSiteAction bits. The configuration must outlive the dialog.
+    vynTablesDialog(wxWindow* parent, wxConfigBase& config, wxWindowID id, const wxString& title,
+                    const vynNetworkTableInfoList& tables, unsigned int actionFlags);
+
+    int ShowModalView() override;
+    /// Exactly as the server sent it.
+    wxString GetSelectedId() const override { return m_selectedId; }
+    void OnSiteDeleted() override;
+    void DestroyView() override;
+
+private:
+    void OnButtonJoin(wxCommandEvent& event);
+    void OnButtonNew(wxCommandEvent& event);
+    void OnButtonRefresh(wxCommandEvent& event);
+    void OnButtonClose(wxCommandEvent& event);
+    void OnListItemDClick(wxListEvent& event);
+
+    void _FillList(const vynNetworkTableInfoList& tables);
+    void _FitColumns();
+    void _SelectTable(const wxString& id);
+    wxSizer* _CreateButtons();
+
+    void _OnDialogClosed(CommandId result);
+
+    void _ApplyDefaultLayout();
+    void _SaveDefaultLayout();
+
+    static int wxCALLBACK _CompareTablesCallBack(wxIntPtr number1, wxIntPtr number2, wxIntPtr);
+
+    wxConfigBase& m_config;
+    wxListCtrl* m_list;
+    wxString m_selectedId;
+    unsigned int m_actionFlags;
+    bool m_siteDeleted = false;
+
+    wxDECLARE_EVENT_TABLE();
+};
