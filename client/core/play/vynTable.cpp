@@ -33,6 +33,12 @@ void vynTable::SetBoard(vynTableView* board)
         m_board = board;
 }
 
+void vynTable::OnBoardDestroyed(const vynTableView* board)
+{
+    if (m_board == board)
+        m_board = nullptr;
+}
+
 vynColor vynTable::GetPlayerRole(const wxString& playerId) const
 {
     const vynPlayer* player = _FindPlayer(playerId);

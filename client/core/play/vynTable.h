@@ -35,6 +35,8 @@ public:
     vynTableView* GetBoard() const { return m_board; }
     /// Has no effect when a board is set already.
     void SetBoard(vynTableView* board);
+    /// For a view that goes before the table has closed it.
+    void OnBoardDestroyed(const vynTableView* board);
 
     vynGameType GetGameType() const { return m_gameType; }
     void SetGameType(vynGameType type) { m_gameType = type; }
