@@ -1,5 +1,9 @@
 #include "core/site/vynPlayerMgr.h"
 
+// The only includes that point to a higher layer.
+#include "net/chesscape/vynChesscapePlayer.h"
+#include "net/kestrion/vynMyPlayer.h"
+
 vynPlayerMgr::~vynPlayerMgr()
 {
     // No worker thread may post to a player that is being destroyed.
@@ -37,10 +41,10 @@ vynPlayer* vynPlayerMgr::CreateDummyPlayer(const wxString& id, int score)
 
 vynLocalPlayer* vynPlayerMgr::CreateMyPlayer(const wxString& id, int score)
 {
-    return CreateLocalPlayer(id, score);
+    return _Create<vynMyPlayer>(id, vynPLAYER_TYPE_LOCAL, score);
 }
 
 vynLocalPlayer* vynPlayerMgr::CreateChesscapePlayer(const wxString& id, int score)
 {
-    return CreateLocalPlayer(id, score);
+    return _Create<vynChesscapePlayer>(id, vynPLAYER_TYPE_LOCAL, score);
 }

@@ -1,0 +1,161 @@
+#include "net/common/vynNetworkPlayer.h"
+
+#include "core/play/vynTable.h"
+#include "core/site/vynSite.h"
+
+#include <wx/weakref.h>
+
+#include <utility>
+
+vynNetworkPlayer::vynNetworkPlayer(const wxString& id, vynPlayerType type, int score)
+    : vynLocalPlayer(id, type, score)
+{}
+
+void vynNetworkPlayer::ConnectToServer()
+{
+    if (m_session != Session::NotBegun)
+        return;
+    m_session = Session::LoggingIn;
+    vynLocalPlayer::ConnectToServer();
+}
+
+bool vynNetworkPlayer::_AcceptServerData(const vynResponse& response)
+{
+    if (response.code != vynRC_OK) {
+        _OnConnectionEnded(response);
+        return false;
+    }
+    return m_session != Session::Over && !IsLogoutSent();
+}
+
+bool vynNetworkPlayer::_HandleFailedRequest(const vynResponse& response)
+{
+    if (response.type == vynREQUEST_LOGIN && response.code != vynRC_OK) {
+        _OnLoginFailure(response);
+        return true;
+    }
+    if (response.code != vynRC_ERR)
+        return false;
+
+    if (m_session != Session::Over)
+        _ShowInBox({response.GetText(), _("Request not sent"), vynPrompts::Icon::Warning});
+    return true;
+}
+
+void vynNetworkPlayer::_OnLoginSuccess(int score, vynPlayerStatus status, const wxString& text)
+{
+    m_session = Session::LoggedIn;
+    SetScore(score);
+
+    const wxWeakRef<vynSite> site(GetSite());
+    site->OnResponse_LOGIN(vynResponse(vynREQUEST_LOGIN, vynRC_OK, text));
+    if (site)
+        site->OnPlayerLoggedIn(GetId(), score, status);
+}
+
+void vynNetworkPlayer::_OnLoginRefused(const wxString& code, const wxString& explanation)
+{
+    wxString text = wxString::Format("LOGIN returns code = [%s].", code);
+    if (!explanation.empty())
+        text << ' ' << explanation;
+    _OnLoginFailure(vynResponse(vynREQUEST_LOGIN, vynRC_ERR, text));
+}
+
+void vynNetworkPlayer::_OnLoginFailure(const vynResponse& response)
+{
+    const wxWeakRef<vynSite> site(GetSite());
+    if (_EndSession())
+        site->OnResponse_LOGIN(response);
+    if (site)
+        _EndFailedSession();
+}
+
+void vynNetworkPlayer::_OnConnectionEnded(const vynResponse& response)
+{
+    const bool wasLoggingIn = _IsLoginPending();
+    const bool isUnasked = _EndSession();
+
+    LeaveAllTables();
+    DisconnectFromServer();
+    // The site is deleted by an event, so it is still there for the lines below.
+    GetSite()->OnShutdownReadyFromLocalPlayer();
+
+    if (!isUnasked)
+        return;
+    if (wasLoggingIn) {
+        GetSite()->OnResponse_LOGIN(
+            vynResponse(vynREQUEST_LOGIN, response.code, response.GetText()));
+    } else if (GetPrompts() != nullptr) {
+        GetPrompts()->ShowMessage(wxString::Format(_("The connection to %s was lost: %s."),
+                                                   GetSite()->GetName(), response.GetText()),
+                                  _("Connection lost"), vynPrompts::Icon::Warning);
+    }
+}
+
+bool vynNetworkPlayer::_EndSession()
+{
+    return std::exchange(m_session, Session::Over) != Session::Over && !IsLogoutSent();
+}
+
+void vynNetworkPlayer::_ShowInvitation(vynTable* table, const wxString& text)
+{
+    _ShowAtTableOrInBox(table, text, _("Invitation from Player"));
+}
+
+void vynNetworkPlayer::_ShowPlayerStats(vynTable* table, const vynPlayerStats& stats,
+                                        const wxString& caption)
+{
+    _ShowAtTableOrInBox(table,
+                        wxString::Format("*INFO: %s %d W%d D%d L%d", stats.id, stats.score,
+                                         stats.wins, stats.draws, stats.losses),
+                        caption);
+}
+
+void vynNetworkPlayer::_ShowChatLine(vynTable* table, const wxString& senderId,
+                                     const wxString& text)
+{
+    if (table != nullptr)
+        table->OnMessage_FromNetwork(senderId, text, true);
+    else
+        _ShowInBox({text, wxString::Format(_("Message from Player [%s]"), senderId)});
+}
+
+void vynNetworkPlayer::_ShowDrawOffer(vynTable& table, vynPlayer& offerer)
+{
+    const auto [entry, isNew] = m_tablesAskingDraw.insert(table.GetId());
+    if (!isNew)
+        return;
+
+    const wxWeakRef<vynSite> site(GetSite());
+    table.OnDrawRequest_FromNetwork(&offerer);
+    if (site)
+        m_tablesAskingDraw.erase(entry);
+}
+
+void vynNetworkPlayer::_ShowAtTableOrInBox(vynTable* table, const wxString& text,
+                                           const wxString& caption)
+{
+    if (table != nullptr)
+        table->PostBoardMessage(text);
+    else
+        _ShowInBox({text, caption});
+}
+
+void vynNetworkPlayer::_ShowInBox(Notice notice)
+{
+    if (GetPrompts() == nullptr)
+        return;
+    m_notices.push_back(std::move(notice));
+    if (m_notices.size() > 1)
+        return;
+
+    const wxWeakRef<vynSite> site(GetSite());
+    while (!m_notices.empty()) {
+        // A copy, because the queue may be deleted while the box shows the texts.
+        const Notice shown = m_notices.front();
+        GetPrompts()->ShowMessage(shown.text, shown.caption, shown.icon);
+        if (!site)
+            return;
+        m_notices.pop_front();
+    }
+}
