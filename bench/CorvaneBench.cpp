@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace corvane;
+using namespace Corvane;
 
 void CorvaneSearch(benchmark::State& state)
 {
@@ -21,7 +21,7 @@ void CorvaneSearch(benchmark::State& state)
         PositionStruct position;
         position.Startup();
         for (const std::string& move : reference.pastMoves)
-            position.MakeMove(Corvane::_vyn2corvane(move));
+            position.MakeMove(_vyn2corvane(move));
         Searcher searcher(position, *tables, progress.get());
         searcher.SearchMain(static_cast<int>(state.range(0)), NO_TIME_LIMIT);
         return searcher.Nodes();

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace corvane {
+namespace Corvane {
 namespace {
 
 constexpr int DEFAULT_LEVEL = 5;
@@ -16,36 +16,36 @@ constexpr char RED_TO_MOVE = 'w';
 void AIEngineImpl::initEngine(int level)
 {
     setDifficultyLevel(level == 0 ? DEFAULT_LEVEL : level);
-    Corvane::set_search_time(SEARCH_SECONDS);
+    set_search_time(SEARCH_SECONDS);
 }
 
 int AIEngineImpl::initGame(const std::string& fen, const std::list<std::string>& /*pastMoves*/)
 {
     if (fen.empty()) {
-        Corvane::init_game(nullptr, RED_TO_MOVE);
+        init_game(nullptr, RED_TO_MOVE);
         return AI_RESULT_OK;
     }
     StartingArray pieces;
     char side = RED_TO_MOVE;
     if (!_convertFENtoBoard(fen, pieces, side))
         return AI_RESULT_ERROR;
-    Corvane::init_game(&pieces, side);
+    init_game(&pieces, side);
     return AI_RESULT_OK;
 }
 
 std::string AIEngineImpl::generateMove()
 {
-    return Corvane::generate_move();
+    return generate_move();
 }
 
 int AIEngineImpl::onHumanMove(const std::string& move)
 {
-    return Corvane::on_human_move(move) ? 1 : 0;
+    return on_human_move(move) ? 1 : 0;
 }
 
 int AIEngineImpl::setDifficultyLevel(int level)
 {
-    Corvane::init_engine(std::clamp(level, AI_LEVEL_MIN, AI_LEVEL_MAX));
+    init_engine(std::clamp(level, AI_LEVEL_MIN, AI_LEVEL_MAX));
     return AI_RESULT_OK;
 }
 
@@ -72,9 +72,9 @@ bool AIEngineImpl::_convertFENtoBoard(std::string_view text, StartingArray& piec
     return true;
 }
 
-} // namespace corvane
+} // namespace Corvane
 
 AIEngineLib* CreateAIEngineLib()
 {
-    return new corvane::AIEngineImpl("Corvane Engine Lib");
+    return new Corvane::AIEngineImpl("Corvane Engine Lib");
 }

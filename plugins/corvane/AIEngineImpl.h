@@ -3,7 +3,7 @@
 #include "common/NamedEngine.h"
 #include "corvane/Piece.h"
 
-namespace corvane {
+namespace Corvane {
 
 /// The engine object of the plug-in AI_Corvane. The game itself is process-wide (Engine.h).
 class AIEngineImpl final : public plugin::NamedEngine
@@ -21,4 +21,4 @@ public:
     static bool _convertFENtoBoard(std::string_view text, StartingArray& pieces, char& side);
 };
 
-} // namespace corvane
+} // namespace Corvane

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
-namespace corvane {
+namespace Corvane {
 namespace {
 
 template <class Number>
@@ -99,4 +99,4 @@ std::span<const BookRecord> Book::_RecordsOf(const PositionStruct& position) con
     return {found.first, found.second};
 }
 
-} // namespace corvane
+} // namespace Corvane

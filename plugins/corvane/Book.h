@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace corvane {
+namespace Corvane {
 
 /// One move of one position. A book file is these fields, little-endian, sorted by lock.
 struct BookRecord
@@ -44,4 +44,4 @@ private:
     std::vector<BookRecord> m_records;
 };
 
-} // namespace corvane
+} // namespace Corvane

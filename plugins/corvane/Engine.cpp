@@ -2,8 +2,6 @@
 
 #include "corvane/Searcher.h"
 
-using namespace corvane;
-
 namespace Corvane {
 namespace {
 

@@ -15,7 +15,7 @@ void init_engine(int depth);
 void set_search_time(int seconds);
 
 /// Also reads the book anew. No array means the start position; Black is to move for the side 'b'.
-void init_game(const corvane::StartingArray* pieces, char side);
+void init_game(const StartingArray* pieces, char side);
 
 /// False, and nothing is played, when the text is malformed or the move is not legal.
 bool on_human_move(const std::string& text);
@@ -24,7 +24,7 @@ bool on_human_move(const std::string& text);
 std::string generate_move();
 
 /// NO_MOVE for a malformed text.
-corvane::Move _vyn2corvane(const std::string& text);
-std::string _corvane2vyn(corvane::Move move);
+Move _vyn2corvane(const std::string& text);
+std::string _corvane2vyn(Move move);
 
 } // namespace Corvane

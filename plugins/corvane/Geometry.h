@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace corvane {
+namespace Corvane {
 
 enum Side : std::uint8_t
 {
@@ -140,4 +140,4 @@ inline constexpr auto ccKnightPin = [] {
     return table;
 }();
 
-} // namespace corvane
+} // namespace Corvane

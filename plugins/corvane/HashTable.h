@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-namespace corvane {
+namespace Corvane {
 
 enum class Bound : std::uint8_t
 {
@@ -94,4 +94,4 @@ private:
     std::array<Entry, ENTRIES> m_entries{};
 };
 
-} // namespace corvane
+} // namespace Corvane

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-namespace corvane {
+namespace Corvane {
 namespace {
 
 /// The first square after `from` that holds a piece or lies off the board, where all are empty.
@@ -197,4 +197,4 @@ bool PositionStruct::Checked() const
     return false;
 }
 
-} // namespace corvane
+} // namespace Corvane

@@ -2,7 +2,7 @@
 
 #include "corvane/Geometry.h"
 
-namespace corvane {
+namespace Corvane {
 
 /// The moves of one position, kept on the stack of the node that searches them.
 class MoveList
@@ -41,4 +41,4 @@ private:
     int m_size = 0;
 };
 
-} // namespace corvane
+} // namespace Corvane

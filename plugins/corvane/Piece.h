@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace corvane {
+namespace Corvane {
 
 enum Kind : std::uint8_t
 {
@@ -105,4 +105,4 @@ constexpr int ValueOf(Piece piece, Square square)
     return cucvlPiecePos[KindOf(piece)][SideOf(piece) == RED ? square : Flipped(square)];
 }
 
-} // namespace corvane
+} // namespace Corvane

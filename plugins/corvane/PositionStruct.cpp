@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace corvane {
+namespace Corvane {
 
 void PositionStruct::ClearBoard()
 {
@@ -180,4 +180,4 @@ int PositionStruct::DrawValue() const
     return m_distance % 2 == 0 ? -DRAW_VALUE : DRAW_VALUE;
 }
 
-} // namespace corvane
+} // namespace Corvane

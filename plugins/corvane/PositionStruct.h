@@ -5,7 +5,7 @@
 
 #include <bit>
 
-namespace corvane {
+namespace Corvane {
 
 /// One ply of the game or of the line being searched.
 struct MoveStruct
@@ -125,4 +125,4 @@ private:
     std::array<Square, 2> m_kings{};
 };
 
-} // namespace corvane
+} // namespace Corvane

@@ -1,7 +1,7 @@
 // The ranges of a search value, which is always from the view of the side to move.
 #pragma once
 
-namespace corvane {
+namespace Corvane {
 
 /// Less the distance from the root: a mate.
 inline constexpr int MATE_VALUE = 10000;
@@ -17,4 +17,4 @@ inline constexpr int DRAW_VALUE = 20;
 /// The greatest distance from the root, in plies.
 inline constexpr int LIMIT_DEPTH = 64;
 
-} // namespace corvane
+} // namespace Corvane

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace corvane {
+namespace Corvane {
 namespace {
 
 constexpr int NULL_MOVE_REDUCTION = 2;
@@ -231,4 +231,4 @@ void Searcher::SetBestMove(Move move, int depth)
         killers = {move, killers[0]};
 }
 
-} // namespace corvane
+} // namespace Corvane

@@ -8,7 +8,7 @@
 #include <ctime>
 #include <optional>
 
-namespace corvane {
+namespace Corvane {
 
 /// All the memory of a search, so that a search allocates nothing. Only the book outlasts a move.
 struct SearchTables
@@ -66,4 +66,4 @@ private:
     std::uint64_t m_nodes = 0;
 };
 
-} // namespace corvane
+} // namespace Corvane

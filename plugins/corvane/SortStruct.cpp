@@ -1,6 +1,6 @@
 #include "corvane/SortStruct.h"
 
-namespace corvane {
+namespace Corvane {
 
 void SortStruct::Init(Move hashMove, const Killers& killers)
 {
@@ -48,4 +48,4 @@ bool SortStruct::_IsPlayableKiller(Move killer) const
     return killer != NO_MOVE && killer != m_hashMove && m_position.LegalMove(killer);
 }
 
-} // namespace corvane
+} // namespace Corvane

@@ -3,7 +3,7 @@
 
 #include "corvane/PositionStruct.h"
 
-namespace corvane {
+namespace Corvane {
 
 /// How well each move has done so far in the search.
 using History = std::array<int, MOVE_CODES>;
@@ -74,4 +74,4 @@ private:
     MoveList m_moves;
 };
 
-} // namespace corvane
+} // namespace Corvane

@@ -4,7 +4,7 @@
 #include <numeric>
 #include <utility>
 
-namespace corvane {
+namespace Corvane {
 namespace {
 
 /// The RC4 stream of an empty key. It serves as a portable source of fixed random bits.
@@ -58,4 +58,4 @@ void InitZobrist()
     }
 }
 
-} // namespace corvane
+} // namespace Corvane

@@ -2,7 +2,7 @@
 
 #include "corvane/Piece.h"
 
-namespace corvane {
+namespace Corvane {
 
 /// The key picks a position's hash entry; the locks tell whether an entry or a book record is its.
 struct ZobristStruct
@@ -37,4 +37,4 @@ extern ZobristTable Zobrist;
 /// Gives the same keys every time. Book files depend on them, so they must never change.
 void InitZobrist();
 
-} // namespace corvane
+} // namespace Corvane

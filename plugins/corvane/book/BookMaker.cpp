@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace corvane {
+namespace Corvane {
 namespace {
 
 /// By lock and move, which is also the order of a book file.
@@ -82,4 +82,4 @@ std::vector<BookRecord> MakeBook(std::istream& openings)
     return records;
 }
 
-} // namespace corvane
+} // namespace Corvane

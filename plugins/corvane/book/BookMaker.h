@@ -2,7 +2,7 @@
 
 #include "corvane/Book.h"
 
-namespace corvane {
+namespace Corvane {
 
 /// Turns a list of opening lines, in the form that openings.txt explains, into sorted records. A
 /// move's weight is the number of times that the list plays it.
@@ -10,4 +10,4 @@ namespace corvane {
 /// Throws std::runtime_error, naming the line, for a move that is illegal or ambiguous.
 std::vector<BookRecord> MakeBook(std::istream& openings);
 
-} // namespace corvane
+} // namespace Corvane

@@ -11,12 +11,12 @@ namespace {
 void MakeBookFile(const std::string& openingsPath, const std::string& bookPath)
 {
     std::ifstream openings(openingsPath);
-    const std::vector<corvane::BookRecord> records = corvane::MakeBook(openings);
+    const std::vector<Corvane::BookRecord> records = Corvane::MakeBook(openings);
     if (!openings.eof())
         throw std::runtime_error("cannot be read");
 
     std::ofstream book(bookPath, std::ios::binary);
-    corvane::WriteBook(book, records);
+    Corvane::WriteBook(book, records);
     if (!book.flush())
         throw std::runtime_error("cannot write " + bookPath);
 }

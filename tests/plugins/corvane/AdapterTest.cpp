@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace corvane {
+namespace Corvane {
 namespace {
 
 using testing::HasSubstr;
@@ -35,8 +35,8 @@ protected:
 
 TEST_F(CorvaneAdapter, ConvertsMoveTexts)
 {
-    EXPECT_EQ(Corvane::_vyn2corvane("7242"), 90 + 256 * 87);
-    EXPECT_EQ(Corvane::_corvane2vyn(90 + 256 * 87), "7242");
+    EXPECT_EQ(_vyn2corvane("7242"), 90 + 256 * 87);
+    EXPECT_EQ(_corvane2vyn(90 + 256 * 87), "7242");
 }
 
 TEST_F(CorvaneAdapter, PlaysFromTheShippedBookOnEitherWing)
@@ -63,7 +63,7 @@ TEST_F(CorvaneAdapter, TheLevelIsTheDepthLimit)
     m_engine.setDifficultyLevel(11);
     EXPECT_THAT(report(), HasSubstr("*** [10]"));
     m_engine.setDifficultyLevel(0);
-    Corvane::init_engine(64);
+    init_engine(64);
     EXPECT_THAT(report(), HasSubstr("*** [1]"));
 }
 
@@ -77,4 +77,4 @@ TEST_F(CorvaneAdapter, KeepsItsGameWhenAPositionTextIsUnreadable)
 }
 
 } // namespace
-} // namespace corvane
+} // namespace Corvane

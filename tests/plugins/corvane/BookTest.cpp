@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-namespace corvane {
+namespace Corvane {
 namespace {
 
 using testing::HasSubstr;
@@ -126,4 +126,4 @@ TEST(CorvaneBookMaker, NamesTheLineOfAMoveThatItCannotPlay)
 }
 
 } // namespace
-} // namespace corvane
+} // namespace Corvane

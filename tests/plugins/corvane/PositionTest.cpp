@@ -2,7 +2,7 @@
 #include "corvane/Score.h"
 #include "plugins/MoveCounts.h"
 
-namespace corvane {
+namespace Corvane {
 namespace {
 
 class CountingBoard
@@ -138,4 +138,4 @@ TEST(CorvaneRepetition, IsSeenThroughoutAGameLongerThanTheMoveList)
 }
 
 } // namespace
-} // namespace corvane
+} // namespace Corvane

@@ -6,7 +6,7 @@
 #include <memory>
 #include <set>
 
-namespace corvane {
+namespace Corvane {
 namespace {
 
 class CorvaneSearch : public testing::Test
@@ -17,7 +17,7 @@ protected:
         testing::internal::CaptureStdout();
         const Move move = Searcher(position, *m_tables).SearchMain(depth, seconds);
         m_output = testing::internal::GetCapturedStdout();
-        return Corvane::_corvane2vyn(move);
+        return _corvane2vyn(move);
     }
 
     std::unique_ptr<SearchTables> m_tables = std::make_unique<SearchTables>();
@@ -91,7 +91,7 @@ TEST_F(CorvaneSearch, PicksHashMoveThenKillersThenByHistory)
 
     std::string order;
     for (Move move = picker.Next(); move != NO_MOVE; move = picker.Next())
-        order += Corvane::_corvane2vyn(move) + ' ';
+        order += _corvane2vyn(move) + ' ';
     EXPECT_EQ(order, "4839 4857 4959 4837 4859 4939 ");
 }
 
@@ -139,4 +139,4 @@ TEST_F(CorvaneSearch, TheHashTableAnswersOnlyWhatItHasProved)
 }
 
 } // namespace
-} // namespace corvane
+} // namespace Corvane

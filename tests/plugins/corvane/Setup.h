@@ -8,14 +8,14 @@
 
 #include <sstream>
 
-namespace corvane {
+namespace Corvane {
 
 inline constexpr const char* START =
     "rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w";
 
 inline Move M(const std::string& text)
 {
-    return Corvane::_vyn2corvane(text);
+    return _vyn2corvane(text);
 }
 
 /// Plays moves separated by blanks.
@@ -39,4 +39,4 @@ inline PositionStruct PositionFrom(std::string_view text, const std::string& lin
     return position;
 }
 
-} // namespace corvane
+} // namespace Corvane
