@@ -14,6 +14,7 @@ struct Direction
     std::int8_t block = 0; ///< The horse's leg or elephant's eye; 0 when there is none.
 };
 
+// Differences of squares: ROW (20) for each rank plus 1 for each file.
 constexpr std::array<Direction, 4> ORTHOGONAL{{{1}, {ROW}, {-1}, {-ROW}}};
 constexpr std::array<Direction, 4> DIAGONAL{{{19}, {21}, {-19}, {-21}}};
 constexpr std::array<Direction, 4> ELEPHANT_JUMPS{{{38, 19}, {42, 21}, {-38, -19}, {-42, -21}}};

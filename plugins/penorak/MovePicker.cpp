@@ -52,6 +52,7 @@ bool MovePicker::_BringKillerForward()
     return true;
 }
 
+/// Gathers the best of the remaining moves in front, sorted; the others keep their order.
 void MovePicker::_SortBestQuietMoves()
 {
     const std::uint32_t largest = std::min_element(m_next, m_last, comp)->Word();
@@ -60,9 +61,8 @@ void MovePicker::_SortBestQuietMoves()
         const Move move = *candidate;
         if (largest - move.Word() > SORTED_RANGE)
             continue;
-        Move* place = candidate;
-        for (; place > sortedEnd || (place > m_next && comp(move, place[-1])); --place)
-            *place = place[-1];
+        Move* const place = std::upper_bound(m_next, sortedEnd, move, comp);
+        std::move_backward(place, candidate, candidate + 1);
         *place = move;
         ++sortedEnd;
     }

@@ -45,10 +45,10 @@ private:
     /// What happens when the next quiet move is asked for.
     enum class Stage
     {
-        FirstKiller,
-        SecondKiller,
-        Sort,
-        Sorted,
+        FirstKiller,  ///< Either killer is looked for.
+        SecondKiller, ///< The other one is looked for.
+        Sort,         ///< The best of the rest are sorted.
+        Sorted,       ///< The first of those has been picked; the next move is a late one.
         Late
     };
 

@@ -103,14 +103,15 @@ void Position::TakeBackPass(const Undo& undo)
     m_tally = undo.tally;
 }
 
-inline bool Position::_AttackedAlong(Colour colour, Square king, int step) const
+inline bool Position::_AttackedAlong(Colour colour, Square king, int step, FacingKings facing) const
 {
     const Colour enemy = Opponent(colour);
     const Square first = NextOccupied(king, step);
     const Piece piece = At(first);
     if (piece == GUARD)
         return false;
-    if (Holds(piece, enemy, CHARIOT) || Holds(piece, enemy, KING))
+    if (Holds(piece, enemy, CHARIOT) ||
+        (facing == FacingKings::Attack && Holds(piece, enemy, KING)))
         return true;
     if (Holds(piece, enemy, PAWN) && first == king + step && step != Forward(enemy))
         return true;
@@ -126,27 +127,40 @@ inline bool Position::_AttackedOverLeg(Colour colour, Square king, int leg) cons
 
 bool Position::StupidInCheck(Colour colour, Square square) const
 {
-    return std::ranges::any_of(LINE_STEPS,
-                               [&](int step) { return _AttackedAlong(colour, square, step); }) ||
-           std::ranges::any_of(DIAGONAL_STEPS,
-                               [&](int leg) { return _AttackedOverLeg(colour, square, leg); });
+    const auto along = [&](int step) {
+        return _AttackedAlong(colour, square, step, FacingKings::Attack);
+    };
+    const auto overLeg = [&](int leg) { return _AttackedOverLeg(colour, square, leg); };
+    return std::ranges::any_of(LINE_STEPS, along) || std::ranges::any_of(DIAGONAL_STEPS, overLeg);
 }
 
-bool Position::InCheckAfter(Colour colour, Move last) const
+/// A move can change the attacks on a king only through its own two squares.
+inline bool Position::_AttackedThrough(Colour colour, Move last, FacingKings facing) const
 {
     const Square king = KingSquare(colour);
 
     const Geometry arrival = GEOMETRY[SQUARES + last.To() - king];
-    if (arrival.captCode == Relation::Line && _AttackedAlong(colour, king, arrival.deltaVec))
+    if (arrival.captCode == Relation::Line &&
+        _AttackedAlong(colour, king, arrival.deltaVec, facing))
         return true;
     if (arrival.captCode == Relation::HorseMove && _AttackedOverLeg(colour, king, arrival.deltaVec))
         return true;
 
     const Geometry departure = GEOMETRY[SQUARES + last.From() - king];
     if (departure.captCode == Relation::Line)
-        return _AttackedAlong(colour, king, departure.deltaVec);
+        return _AttackedAlong(colour, king, departure.deltaVec, facing);
     return departure.captCode == Relation::Leg &&
            _AttackedOverLeg(colour, king, departure.deltaVec);
+}
+
+bool Position::GaveCheck(Move last) const
+{
+    return _AttackedThrough(m_stm, last, FacingKings::Ignored);
+}
+
+bool Position::ExposedOwnKing(Move last) const
+{
+    return _AttackedThrough(Opponent(m_stm), last, FacingKings::Attack);
 }
 
 } // namespace penorak

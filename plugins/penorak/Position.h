@@ -77,17 +77,28 @@ public:
     /// Whether a king of that colour on that square is attacked, looking in every direction.
     bool StupidInCheck(Colour colour, Square square) const;
 
-    /// Whether that side's king is attacked, looking only through the two squares of the last
-    /// move. That is enough if the king was safe before the move and has not moved itself.
-    bool InCheckAfter(Colour colour, Move last) const;
+    /// Whether the move just played checks the side to move. Kings left facing are no check here:
+    /// they make the move illegal.
+    bool GaveCheck(Move last) const;
+
+    /// Whether the move just played left the mover's king attacked. Only sure if that king was safe
+    /// before the move and has not moved itself.
+    bool ExposedOwnKing(Move last) const;
 
 private:
+    enum class FacingKings
+    {
+        Attack,
+        Ignored
+    };
+
     static constexpr int CELLS = 288;
     static constexpr int FIRST_SQUARE = 42;
 
     Piece& _Cell(Square square) { return m_bord[FIRST_SQUARE + square]; }
     void _Place(char letter, Square square);
-    bool _AttackedAlong(Colour colour, Square king, int step) const;
+    bool _AttackedThrough(Colour colour, Move last, FacingKings facing) const;
+    bool _AttackedAlong(Colour colour, Square king, int step, FacingKings facing) const;
     bool _AttackedOverLeg(Colour colour, Square king, int leg) const;
 
     std::array<Piece, CELLS> m_bord{};

@@ -98,7 +98,7 @@ int Searcher::Search(int alpha, int beta, Move last, Pv pv, int depth)
               .pv = pv,
               .nominalDepth = depth,
               .staticScore = staticScore,
-              .inCheck = m_position.InCheckAfter(stm, last)};
+              .inCheck = m_position.GaveCheck(last)};
     ++m_level;
     const int best = _Examine(node, last);
     --m_level;
@@ -108,8 +108,10 @@ int Searcher::Search(int alpha, int beta, Move last, Pv pv, int depth)
 /// Tries the ways to a score from the cheapest to the dearest.
 int Searcher::_Examine(Node& node, Move last)
 {
-    if (node.IsQuiescent() && node.staticScore >= node.beta)
-        return node.staticScore;
+    // Even the worst score reaches beta once a quicker mate is known than this line could give.
+    const int assured = node.IsQuiescent() ? node.staticScore : -WON;
+    if (assured >= node.beta)
+        return assured;
 
     HashEntry& slot = m_hashTable.SlotFor(m_position);
     const bool isHit = slot.IsFor(m_position);
@@ -117,7 +119,7 @@ int Searcher::_Examine(Node& node, Move last)
         return slot.score;
     const Move hashMove = isHit ? slot.GetMove() : Move();
 
-    if (m_position.InCheckAfter(Opponent(m_position.SideToMove()), last))
+    if (m_position.ExposedOwnKing(last))
         return WON;
     if (_NullMoveCutsOff(node))
         return node.beta;
@@ -203,12 +205,14 @@ int Searcher::_SearchMove(const Node& node, Move move, int alpha, Pv pv, int dep
     if (node.IsRoot())
         m_position.AddToBalance(_OpeningNoise());
 
-    int score = -WON;
     const Repetition repetition = m_position.FindRepetition();
-    if (repetition == Repetition::Plain)
-        score = DRAW;
-    else if (repetition != Repetition::MoverChecks &&
-             !(needsFullTest && m_position.StupidInCheck(mover, m_position.KingSquare(mover))))
+    const bool isForbidden =
+        repetition == Repetition::MoverChecks ||
+        (needsFullTest && m_position.StupidInCheck(mover, m_position.KingSquare(mover)));
+    int score = DRAW;
+    if (isForbidden)
+        score = -WON;
+    else if (repetition != Repetition::Plain)
         score = -Search(-node.beta, -alpha, move, pv, depth);
 
     m_position.TakeBack(move, undo);

@@ -89,6 +89,7 @@ constexpr Kind KindOf(Piece piece)
     const int number = NumberOf(piece);
     if (number == KING)
         return KING;
+    // The other kinds come in pairs that start at an odd number.
     return number >= PAWN ? PAWN : static_cast<Kind>((number - 1) | 1);
 }
 

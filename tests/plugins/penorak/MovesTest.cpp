@@ -29,10 +29,10 @@ public:
             const Position::Undo undo = m_position.Play(move, wasInCheck);
             const bool illegal = _InCheck(mover);
             if (!wasInCheck && move.From() != king) {
-                ASSERT_EQ(m_position.InCheckAfter(mover, move), illegal) << FormatMove(move);
+                ASSERT_EQ(m_position.ExposedOwnKing(move), illegal) << FormatMove(move);
             }
             if (!illegal) {
-                ASSERT_EQ(m_position.InCheckAfter(Opponent(mover), move), _InCheck(Opponent(mover)))
+                ASSERT_EQ(m_position.GaveCheck(move), _InCheck(Opponent(mover)))
                     << FormatMove(move);
                 visit({PointOf(move.From()), PointOf(move.To())});
             }
@@ -52,6 +52,14 @@ private:
 TEST(PenorakMoves, MatchTheReferenceCounts)
 {
     movecounts::ExpectReferenceCounts<CountingBoard>();
+}
+
+TEST(PenorakMoves, LeavingTheKingsFacingIsIllegalAndEarnsNoCheckExtension)
+{
+    Position position = PositionFrom("4k4/9/9/9/9/9/9/4H4/9/4K4 w");
+    const Move last = PlayLine(position, "e2c3");
+    EXPECT_TRUE(position.ExposedOwnKing(last));
+    EXPECT_FALSE(position.GaveCheck(last));
 }
 
 TEST(PenorakMoves, CaptureKeysRankVictimsAndWrap)

@@ -50,6 +50,7 @@ TEST_F(PenorakSearch, StopsAtAMateWhichItScoresByItsLength)
     const SearchResult result = Search(position, 10);
     EXPECT_EQ(result.score, WON - 2);
     EXPECT_EQ(result.depth, 3);
+    EXPECT_LT(result.nodeCnt, 600U) << "lines too long to beat the known mate were searched";
 }
 
 TEST_F(PenorakSearch, SeesTheRecaptureBeyondItsDepth)
