@@ -2,6 +2,7 @@
 
 #include "core/game/vynUtil.h"
 
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/tokenzr.h>
@@ -43,6 +44,21 @@ wxString JoinMoves(const std::list<vynMove>& moves)
     for (const vynMove& move : moves)
         text << (text.empty() ? "" : MOVE_SEPARATOR) << move.ToString();
     return text;
+}
+
+// Renaming a new file into place, unlike writing to the old one, would cut a link off from its file
+// and would pay no heed to write protection.
+
+wxString FollowLink(const wxString& path)
+{
+    wxFileName name(path);
+    const wxFileName target = name.ResolveLink();
+    return target.IsOk() ? target.GetFullPath() : path;
+}
+
+bool IsReplaceable(const wxString& path)
+{
+    return !wxFileName::Exists(path) || wxFileName::IsFileWritable(path);
 }
 
 } // namespace
@@ -122,7 +138,8 @@ bool vynSavedTable::_WriteDocument() const
         return false;
 
     wxTempFile file;
-    return !wxDirExists(m_path) && file.Open(m_path) &&
+    const wxString target = FollowLink(m_path);
+    return IsReplaceable(target) && file.Open(target) &&
            file.Write(text.GetOutputStreamBuffer()->GetBufferStart(), text.GetSize()) &&
            file.Flush() && file.Commit();
 }

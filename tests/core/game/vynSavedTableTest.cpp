@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -91,6 +92,33 @@ TEST_F(SavedTable, SavingOntoAFolderFailsAndLeavesNothingBehind)
     m_folder.Write("taken/file", "");
     EXPECT_FALSE(Save("taken", m_played));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}), 1);
+}
+
+TEST_F(SavedTable, SavingThroughALinkReplacesTheFileBehindIt)
+{
+    m_folder.Write("games/game.xml", "old");
+    std::filesystem::create_symlink("games/game.xml", m_folder.Path("link.xml"));
+    ASSERT_TRUE(Save("link.xml", m_played));
+    EXPECT_TRUE(std::filesystem::is_symlink(m_folder.Path("link.xml")));
+    EXPECT_THAT(m_folder.Read("games/game.xml"), StartsWith("<?xml"));
+}
+
+TEST_F(SavedTable, AWriteProtectedFileIsNotReplaced)
+{
+    using std::filesystem::perms;
+    std::filesystem::permissions(m_folder.Path(), perms::all);
+    std::filesystem::permissions(m_folder.Write("game.xml", "precious"), perms::owner_read);
+
+    // No file is protected from root.
+    constexpr uid_t NOBODY = 65534;
+    const uid_t usual = getuid();
+    if (usual == 0 && setresuid(NOBODY, NOBODY, usual) != 0)
+        GTEST_SKIP() << "There is no user but root.";
+    EXPECT_FALSE(Save("game.xml", m_played));
+    EXPECT_TRUE(Save("other.xml", m_played));
+    ASSERT_EQ(setresuid(usual, usual, usual), 0);
+
+    EXPECT_EQ(m_folder.Read("game.xml"), "precious");
 }
 
 TEST_F(SavedTable, ReadsLeniently)
