@@ -178,7 +178,7 @@ vynTimeInfo StringToTimeInfo(const wxString& text)
 
 wxString FormatTime(int seconds)
 {
-    return wxString::Format("%d:%02d", seconds / SECONDS_PER_MINUTE, seconds % SECONDS_PER_MINUTE);
+    return wxString::Format("%d:%.02d", seconds / SECONDS_PER_MINUTE, seconds % SECONDS_PER_MINUTE);
 }
 
 wxString EscapeURL(const wxString& text)

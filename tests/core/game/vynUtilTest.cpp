@@ -72,6 +72,7 @@ TEST(Times, ReadFieldByField)
 
     EXPECT_EQ(FormatTime(65), "1:05");
     EXPECT_EQ(FormatTime(3600), "60:00");
+    EXPECT_EQ(FormatTime(-5), "0:-05");
 }
 
 TEST(Escaping, TouchesOnlyTheThreeReservedCharacters)
