@@ -48,7 +48,7 @@ void vynSiteManager::CreateLocalSite()
 
 void vynSiteManager::DeleteLocalSite()
 {
-    DeleteSite(std::exchange(m_localSite, nullptr));
+    DeleteSite(m_localSite);
 }
 
 vynSite* vynSiteManager::CreateSite(vynSiteType type, const vynServerAddress& address,
@@ -86,6 +86,8 @@ void vynSiteManager::DeleteSite(vynSite* site)
 {
     if (site == nullptr)
         return;
+    if (site == m_localSite)
+        m_localSite = nullptr;
     if (m_sitesUI != nullptr)
         m_sitesUI->RemoveSite(site);
     m_sites.remove_if([site](const auto& owned) { return owned.get() == site; });

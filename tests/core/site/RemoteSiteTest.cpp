@@ -114,7 +114,10 @@ TEST_F(RemoteSite, AListOfTablesShowsWhoIsPlayingAndTakesTheUsersChoice)
     vynSite& site = Connect();
     site.OnPlayerLoggedIn("idle", 1, vynPLAYER_STATUS_PLAYING);
     site.OnPlayerLoggedIn("busy", 2, vynPLAYER_STATUS_OPEN);
-    site.UpdateScoreOfOnlinePlayer("offline", 3);
+    site.OnPlayerLoggedIn("gone", 3, vynPLAYER_STATUS_OPEN);
+    site.OnPlayerLoggedOut("gone");
+    site.UpdateScoreOfOnlinePlayer("gone", 4);
+    EXPECT_EQ(site.GetScoreOfOnlinePlayer("gone"), vynSCORE_UNKNOWN);
 
     for (const int command : {6000, 6001, 6002, 5101}) {
         m_shell.whileTablesOpen = [&] {
@@ -195,6 +198,19 @@ TEST_F(RemoteSite, TheManagerKnowsASiteByExactHostAndPort)
     EXPECT_EQ(manager.CreateSite(vynSiteType(9), {}, "me", ""), nullptr);
     EXPECT_THAT(m_log.Messages(), ElementsAre("CreateSite: Unsupported Site-Type [9]."));
     EXPECT_EQ(manager.GetNumberOfSites(), 1);
+}
+
+TEST_F(RemoteSite, TheManagerKeepsOneLocalSiteAndForgetsItWhenDeleted)
+{
+    vynSiteManager& manager = *vynSiteManager::GetInstance();
+    manager.SetContext(m_shell.Context());
+    manager.CreateLocalSite();
+    manager.CreateLocalSite();
+    ASSERT_EQ(manager.GetNumberOfSites(), 1);
+
+    manager.DeleteSite(manager.GetLocalSite());
+    EXPECT_EQ(manager.GetLocalSite(), nullptr);
+    EXPECT_EQ(manager.GetNumberOfSites(), 0);
 }
 
 } // namespace
