@@ -14,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class Table : public testing::Test
 {
@@ -91,7 +92,8 @@ TEST_F(Table, RefusesAWatcherWhatOnlyPlayersMayDo)
     m_me.JoinTableAs(m_table, vynCOLOR_NONE);
     DoEverythingOnTheBoard();
 
-    EXPECT_THAT(m_sent, testing::Each(testing::ContainsRegex("^op=(JOIN|MSG|PLAYER_INFO|INVITE)")));
+    EXPECT_THAT(m_sent, ElementsAre(StartsWith("op=JOIN"), StartsWith("op=MSG"),
+                                    StartsWith("op=PLAYER_INFO"), StartsWith("op=INVITE")));
     EXPECT_TRUE(m_board.Saw("wall Not enough players. Ignore Move."));
     const char* notPlaying = "The Player [me] is not playing.";
     EXPECT_THAT(m_log.Messages(), ElementsAre("Player [me] is not allowed to change Options.",
@@ -138,6 +140,7 @@ TEST_F(Table, AResetRestoresThePositionAndTheClocks)
     m_table->OnUpdate_FromPlayer(nullptr, vynGAME_TYPE_NONRATED, settings);
     m_table->OnNewMove("1747");
     m_table->SetRedTime({1, 1, 1});
+    m_table->SetBlackTime({2, 2, 2});
     m_table->OnGameReset_FromNetwork();
 
     EXPECT_THAT(m_board.events, ElementsAre("update Nonrated 600/60/5", "move 1747", "reset"));
