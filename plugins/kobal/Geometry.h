@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace kobal::geometry {
 
@@ -106,7 +107,12 @@ inline constexpr std::array HORSE_STEPS{UP + 2 * RIGHT,  UP + 2 * LEFT,   2 * UP
                                         2 * UP + LEFT,   DOWN + 2 * LEFT, DOWN + 2 * RIGHT,
                                         2 * DOWN + LEFT, 2 * DOWN + RIGHT};
 
-// For each of those leaps, the point that must be empty, as a difference of squares.
+/// By kind, the steps that lead from a square towards the pieces that may attack it.
+inline constexpr std::array<std::span<const int>, KINDS> _pieceMoves{
+    {{}, LINES, LINES, LINES, HORSE_STEPS, ELEPHANT_STEPS, ADVISOR_STEPS, LINES}};
+
+// For each leap of an elephant and of a horse, the point that must be empty, as a difference of
+// squares.
 
 inline constexpr std::array _elephantEye{-10, -8, +8, +10};
 inline constexpr std::array _knightBlock{+1, -1, -9, -9, -1, +1, +9, +9};

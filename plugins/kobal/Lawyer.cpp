@@ -41,12 +41,12 @@ bool attackedAlong(const Board& board, int target, int line, color attacker)
     return stands(board, nextPiece(board, first, line), attacker, piece::Cannon);
 }
 
-template <std::size_t Count>
-bool attackedByLeap(const Board& board, int target, color attacker, piece kind,
-                    const std::array<int, Count>& steps, const std::array<int, Count>& blocks)
+template <piece Kind>
+bool attackedByLeap(const Board& board, int target, color attacker, std::span<const int> blocks)
 {
-    for (std::size_t i = 0; i < Count; ++i)
-        if (stands(board, step(target, steps[i]), attacker, kind) &&
+    constexpr auto steps = _pieceMoves[indexOf(Kind)];
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (stands(board, step(target, steps[i]), attacker, Kind) &&
             board.isEmpty(target + blocks[i]))
             return true;
     return false;
@@ -54,7 +54,7 @@ bool attackedByLeap(const Board& board, int target, color attacker, piece kind,
 
 bool attackedByAdvisor(const Board& board, int target, color attacker)
 {
-    return std::ranges::any_of(ADVISOR_STEPS, [&](int offset) {
+    return std::ranges::any_of(_pieceMoves[indexOf(piece::Advisor)], [&](int offset) {
         return stands(board, step(target, offset), attacker, piece::Advisor);
     });
 }
@@ -160,13 +160,13 @@ bool Lawyer::exposesKing(Move move)
 
 bool Lawyer::underAttack(int square, color attacker) const
 {
-    for (const int line : LINES)
+    for (const int line : _pieceMoves[indexOf(piece::Chariot)])
         if (attackedAlong(m_board, square, line, attacker))
             return true;
-    if (attackedByLeap(m_board, square, attacker, piece::Horse, HORSE_STEPS, reverseKnightBlocks))
+    if (attackedByLeap<piece::Horse>(m_board, square, attacker, reverseKnightBlocks))
         return true;
     if (mayStandOn(square, color::Black, piece::Elephant) &&
-        attackedByLeap(m_board, square, attacker, piece::Elephant, ELEPHANT_STEPS, _elephantEye))
+        attackedByLeap<piece::Elephant>(m_board, square, attacker, _elephantEye))
         return true;
     return mayStandOn(square, color::Black, piece::Advisor) &&
            attackedByAdvisor(m_board, square, attacker);
