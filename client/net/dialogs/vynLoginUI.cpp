@@ -32,9 +32,12 @@ constexpr int PASSWORD_WIDTH = 100;
 
 vynSiteList s_siteList;
 
+/// No border on top: a group box keeps room for a caption there even without one.
 wxSizerFlags Cell(const wxWindow* window, int proportion = 0)
 {
-    return wxSizerFlags(proportion).CentreVertical().Border(wxALL, window->FromDIP(BORDER));
+    return wxSizerFlags(proportion)
+        .CentreVertical()
+        .Border(wxALL & ~wxTOP, window->FromDIP(BORDER));
 }
 
 /// Adds a label and its field to a group's row.
@@ -117,7 +120,7 @@ void vynLoginUI::CreateControls()
     column->AddSpacer(border);
     column->Add(_CreateServerPane(), row);
     column->Add(_CreateAccountGroup(), row);
-    column->AddSpacer(border);
+    column->AddSpacer(2 * border);
     column->Add(_CreateButtons(), wxSizerFlags().Centre().Border(wxALL, border));
     SetSizer(column);
 }

@@ -68,7 +68,7 @@ vynTablesDialog::vynTablesDialog(wxWindow* parent, wxConfigBase& config, wxWindo
     : wxDialog(parent, id, title, wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_config(config),
-      m_list(new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+      m_list(new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(FIRST_WIDTH, FIRST_HEIGHT),
                             wxLC_REPORT | wxLC_SINGLE_SEL)),
       m_actionFlags(actionFlags)
 {
@@ -93,7 +93,9 @@ vynTablesDialog::vynTablesDialog(wxWindow* parent, wxConfigBase& config, wxWindo
 
 int vynTablesDialog::ShowModalView()
 {
+    wxModalDialogHook::Register();
     const int result = ShowModal();
+    wxModalDialogHook::Unregister();
     if (!m_siteDeleted)
         return result;
 
@@ -104,7 +106,7 @@ int vynTablesDialog::ShowModalView()
 void vynTablesDialog::OnSiteDeleted()
 {
     m_siteDeleted = true;
-    _OnDialogClosed(COMMAND_ID_SITE_DELETED);
+    _EndIfSiteDeleted();
 
     // With its last site the main frame may go too, and would delete this dialog under ShowModal.
     if (wxWindow* parent = GetParent())
@@ -149,6 +151,20 @@ void vynTablesDialog::OnButtonClose(wxCommandEvent& event)
 void vynTablesDialog::OnListItemDClick(wxListEvent& event)
 {
     OnButtonJoin(event);
+}
+
+int vynTablesDialog::Enter(wxDialog* dialog)
+{
+    if (dialog != this)
+        ++m_dialogsAbove;
+    return wxID_NONE;
+}
+
+void vynTablesDialog::Exit(wxDialog* dialog)
+{
+    if (dialog != this)
+        --m_dialogsAbove;
+    _EndIfSiteDeleted();
 }
 
 void vynTablesDialog::_FillList(const vynNetworkTableInfoList& tables)
@@ -209,11 +225,16 @@ wxSizer* vynTablesDialog::_CreateButtons()
 
 void vynTablesDialog::_OnDialogClosed(CommandId result)
 {
-    // The site can go between the user's choice and the end of the modal loop.
-    if (!IsModal())
-        return;
     _SaveDefaultLayout();
     EndModal(result);
+}
+
+void vynTablesDialog::_EndIfSiteDeleted()
+{
+    // Under another modal dialog EndModal would hide this one and leave its loop running for ever.
+    // And the site can go between the user's choice and the end of the loop.
+    if (m_siteDeleted && m_dialogsAbove == 0 && IsModal())
+        _OnDialogClosed(COMMAND_ID_SITE_DELETED);
 }
 
 void vynTablesDialog::_ApplyDefaultLayout()

@@ -5,6 +5,7 @@
 
 #include <wx/log.h>
 #include <wx/translation.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -49,6 +50,5 @@ VersionInfo vynUpdateCheck::Finish(const vynResponse& end)
         wxLogWarning(_("Failed to check for updates at [%s]: %s."), m_host, end.GetText());
 
     const std::string prefix = std::string(vynDOWNLOADS_URL) + vynAPP_NAME + "-";
-    return vynChooseDownload(vynFindDownloads(m_socket.getResponse(), prefix),
-                             wxPlatformInfo::Get().GetOperatingSystemId());
+    return vynChooseDownload(vynFindDownloads(m_socket.getResponse(), prefix), wxGetOsVersion());
 }

@@ -35,6 +35,12 @@ constexpr std::array s_imageList{"up.png", "down.png", "leds_GREEN.png", "leds_R
                                  "leds_GRAY.png"};
 constexpr int ICON_SIZE = 8;
 
+constexpr int ID_LETTERS = 16;
+constexpr int RATING_MARGIN_LETTERS = 3; ///< Leaves room for the sort arrow.
+
+/// Room for the two scroll bars.
+constexpr int MIN_SIDE = 64;
+
 /// A saved width beyond this is damage, not the user's choice.
 constexpr long MAX_COLUMN_WIDTH = 10'000;
 
@@ -81,8 +87,10 @@ vynPlayersUI::vynPlayersUI(wxWindow* parent, UIType kind, wxConfigBase& config)
 {
     _InitializeImageList();
 
-    int idWidth = wxLIST_AUTOSIZE;
-    int ratingWidth = wxLIST_AUTOSIZE;
+    // The toolkit's own automatic width cuts most ids short.
+    const int letterWidth = GetTextExtent("0").x;
+    int idWidth = ID_LETTERS * letterWidth;
+    int ratingWidth = GetTextExtent(_("Rating")).x + RATING_MARGIN_LETTERS * letterWidth;
     _GetDefaultLayout(idWidth, ratingWidth);
     InsertColumn(COLUMN_ID, _("Id"), wxLIST_FORMAT_LEFT, idWidth);
     InsertColumn(COLUMN_RATING, _("Rating"), wxLIST_FORMAT_LEFT, ratingWidth);
@@ -136,6 +144,16 @@ wxString vynPlayersUI::GetSelectedPlayer() const
 {
     const long row = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     return row == wxNOT_FOUND ? wxString() : _GetCellContent(row, COLUMN_ID);
+}
+
+void vynPlayersUI::DoSetSize(int x, int y, int width, int height, int sizeFlags)
+{
+    // A new frame is laid out at next to no size for a moment, and GTK reports scroll bars that do
+    // not fit as a critical error.
+    const auto atLeastMinimum = [](int side) {
+        return side == wxDefaultCoord ? side : std::max(side, MIN_SIDE);
+    };
+    wxListCtrl::DoSetSize(x, y, atLeastMinimum(width), atLeastMinimum(height), sizeFlags);
 }
 
 void vynPlayersUI::OnLMouseDClick(wxMouseEvent&)
@@ -237,12 +255,13 @@ wxString vynPlayersUI::_GetLayoutKey(const wxString& column) const
 
 void vynPlayersUI::_GetDefaultLayout(int& idWidth, int& ratingWidth) const
 {
-    const auto read = [this](const wxString& column) -> int {
-        const long width = m_config.ReadLong(_GetLayoutKey(column), wxLIST_AUTOSIZE);
-        return width > 0 && width <= MAX_COLUMN_WIDTH ? static_cast<int>(width) : wxLIST_AUTOSIZE;
+    const auto read = [this](const wxString& column, int& width) {
+        const long saved = m_config.ReadLong(_GetLayoutKey(column), wxLIST_AUTOSIZE);
+        if (saved > 0 && saved <= MAX_COLUMN_WIDTH)
+            width = static_cast<int>(saved);
     };
-    idWidth = read("Id");
-    ratingWidth = read("Rating");
+    read("Id", idWidth);
+    read("Rating", ratingWidth);
 }
 
 void vynPlayersUI::_SaveDefaultLayout(int idWidth, int ratingWidth)

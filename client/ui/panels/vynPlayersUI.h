@@ -45,6 +45,9 @@ public:
     /// Empty when no row is selected.
     wxString GetSelectedPlayer() const;
 
+protected:
+    void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
+
 private:
     enum SortOrder : int
     {
@@ -69,6 +72,7 @@ private:
 
     void _InitializeImageList();
     wxString _GetLayoutKey(const wxString& column) const;
+    /// Leaves a width as it is when none is saved.
     void _GetDefaultLayout(int& idWidth, int& ratingWidth) const;
     void _SaveDefaultLayout(int idWidth, int ratingWidth);
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr unsigned char BACKGROUND_GREY = 87;
 constexpr int TITLE_INDENT = 6;
-constexpr int TITLE_PADDING = 4;
+constexpr int PADDING = 4;
 
 } // namespace
 
@@ -23,8 +23,7 @@ vynTitleBar::vynTitleBar(wxWindow* parent, const wxString& title) : wxPanel(pare
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->AddSpacer(FromDIP(TITLE_INDENT));
-    row->Add(label,
-             wxSizerFlags(1).CentreVertical().Border(wxTOP | wxBOTTOM, FromDIP(TITLE_PADDING)));
+    row->Add(label, wxSizerFlags(1).CentreVertical().Border(wxTOP | wxBOTTOM, FromDIP(PADDING)));
     SetSizer(row);
 }
 
@@ -33,5 +32,5 @@ void vynTitleBar::AddButton(wxWindowID id, const wxString& imageName, const wxSt
     auto* button = new wxBitmapButton(this, id, vynUtil::LoadImage(imageName), wxDefaultPosition,
                                       wxDefaultSize, wxBORDER_NONE);
     button->SetToolTip(toolTip);
-    GetSizer()->Add(button, wxSizerFlags().CentreVertical());
+    GetSizer()->Add(button, wxSizerFlags().CentreVertical().Border(wxRIGHT, FromDIP(PADDING)));
 }
