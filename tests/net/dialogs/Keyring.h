@@ -45,6 +45,7 @@ public:
 
     /// It stays on the bus and answers nothing.
     void Hang() const { kill(m_daemon->Id(), SIGSTOP); }
+    void Recover() const { kill(m_daemon->Id(), SIGCONT); }
 
 private:
     static constexpr char BUS_CONFIGURATION[] = R"(

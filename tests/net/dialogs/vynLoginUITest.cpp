@@ -15,8 +15,8 @@ namespace {
 
 using testing::ElementsAre;
 
-/// There is no keyring here. The login data lasts as long as the process, so each test sets what it
-/// relies on.
+/// There is no keyring here. The login data lasts as long as the process, so the test of the
+/// defaults comes first.
 class Login : public testing::Test
 {
 protected:

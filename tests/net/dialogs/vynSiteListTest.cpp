@@ -87,12 +87,13 @@ TEST_F(SiteList, WithoutAKeyringAPasswordLastsForTheRun)
     EXPECT_THAT(config.Text(), Not(HasSubstr("s3cret")));
 }
 
-TEST_F(SiteList, AKeyringThatHangsIsGivenUp)
+TEST_F(SiteList, AKeyringThatHangsIsGivenUpForTheRun)
 {
     ASSERT_TRUE(keyring.Start());
     keyring.Hang();
     config.Write(OLD_PASSWORD_KEY, "old");
     sites.Load(config);
+    keyring.Recover();
     sites.Save(config);
 
     EXPECT_EQ(sites[KESTRION].password, "old");
