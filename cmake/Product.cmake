@@ -2,6 +2,8 @@
 # when configuring, for example with -DVYN_HOME_URL=https://...
 
 set(VYN_HOME_URL "https://www.vynmarch.example" CACHE STRING "The project's web site")
+set(VYN_PROJECT_URL "http://code.repovia.example/p/vynmarch/" CACHE STRING "Its page on Repovia")
+set(VYN_CONTACT_EMAIL "contact@vynmarch.example" CACHE STRING "Where users may write")
 
 set(VYN_KESTRION_HOST "play.kestrion.example" CACHE STRING "The Kestrion game server")
 set(VYN_KESTRION_URL "https://www.kestrion.example" CACHE STRING "Kestrion's home page")

@@ -1,0 +1,90 @@
+// The main frame's table windows.
+
+#include "ui/app/MyFrame.h"
+
+#include "core/site/vynSite.h"
+#include "ui/app/MyApp.h"
+#include "ui/app/MyChild.h"
+#include "ui/app/vynPlacement.h"
+
+#include <wx/confbase.h>
+
+namespace {
+
+constexpr char KEY_TABLE_WIDTH[] = "/Layout/Table/size/x";
+constexpr char KEY_TABLE_HEIGHT[] = "/Layout/Table/size/y";
+
+constexpr int DEFAULT_TABLE_WIDTH = 666;
+constexpr int DEFAULT_TABLE_HEIGHT = 586;
+
+} // namespace
+
+vynTableWindow* MyFrame::CreateFrameForTable(const wxString& tableId)
+{
+    wxSize size;
+    if (!_GetDefaultTableLayout(size) || size.x < MyChild::MIN_SIDE || size.y < MyChild::MIN_SIDE)
+        size.Set(DEFAULT_TABLE_WIDTH, DEFAULT_TABLE_HEIGHT);
+    size.DecTo(vynPlacement::DisplayAreaOf(GetRect()).GetSize());
+
+    return m_children.emplace_back(
+        new MyChild(this, wxString::Format("Table #%s", tableId), wxDefaultPosition, size));
+}
+
+void MyFrame::DeleteFrameOfTable(vynSite* site, const wxString& tableId)
+{
+    for (MyChild* child : m_children) {
+        if (child->GetSite() == site && child->IsMyTable(tableId)) {
+            child->Close(/*force=*/true);
+            return;
+        }
+    }
+}
+
+void MyFrame::_CloseChildrenOfSite(const vynSite* site)
+{
+    if (site == nullptr)
+        return;
+
+    // A copy, because each window that closes leaves the list.
+    for (MyChild* child : std::list(m_children)) {
+        if (child->GetSite() == site)
+            child->Close(/*force=*/true);
+    }
+}
+
+void MyFrame::OnChildClose(wxCloseEvent& event, MyChild* child, std::shared_ptr<vynTable> table)
+{
+    _SaveDefaultTableLayout(child->GetSize());
+    table->OnClose_FromSystem();
+    m_children.remove(child);
+    table->GetSite()->CloseTable(table);
+    event.Skip();
+}
+
+MyChild* MyFrame::_GetActiveTableWindow() const
+{
+    return static_cast<MyChild*>(GetActiveChild());
+}
+
+void MyFrame::GrowTableArea(const wxSize& growth)
+{
+    if (growth == wxSize() || IsMaximized() || IsFullScreen())
+        return;
+
+    const wxRect grown(GetPosition(), GetSize() + growth);
+    SetSize(vynPlacement::FitFrame(grown, vynPlacement::DisplayAreaOf(GetRect())));
+}
+
+bool MyFrame::_GetDefaultTableLayout(wxSize& size)
+{
+    const wxConfigBase& config = *wxGetApp().GetConfig();
+    size = wxSize(0, 0);
+    return vynPlacement::ReadPixels(config, KEY_TABLE_WIDTH, size.x) &&
+           vynPlacement::ReadPixels(config, KEY_TABLE_HEIGHT, size.y);
+}
+
+void MyFrame::_SaveDefaultTableLayout(const wxSize& size)
+{
+    wxGetApp().GetConfig()->Write(KEY_TABLE_WIDTH, size.x);
+    wxGetApp().GetConfig()->Write(KEY_TABLE_HEIGHT, size.y);
+}

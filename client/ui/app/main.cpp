@@ -1,0 +1,3 @@
+#include "ui/app/MyApp.h"
+
+wxIMPLEMENT_APP(MyApp);

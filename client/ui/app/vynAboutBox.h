@@ -1,0 +1,5 @@
+#pragma once
+
+class wxWindow;
+
+void vynShowAboutBox(wxWindow* parent);
