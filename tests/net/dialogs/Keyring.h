@@ -43,6 +43,17 @@ public:
                    .Wait() == 0;
     }
 
+    /// Nobody is there to ask for the passphrase, which is like a user who declines.
+    [[nodiscard]] static bool Lock()
+    {
+        return support::ChildProcess({"gdbus", "call", "--session",
+                                      "--dest=org.freedesktop.secrets",
+                                      "--object-path=/org/freedesktop/secrets",
+                                      "--method=org.freedesktop.Secret.Service.Lock",
+                                      "['/org/freedesktop/secrets/collection/login']"})
+                   .Wait() == 0;
+    }
+
     /// It stays on the bus and answers nothing.
     void Hang() const { kill(m_daemon->Id(), SIGSTOP); }
     void Recover() const { kill(m_daemon->Id(), SIGCONT); }

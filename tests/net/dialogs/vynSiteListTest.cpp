@@ -76,6 +76,16 @@ TEST_F(SiteList, AnOldPasswordLeavesTheFileOnlyOnceTheKeyringHasIt)
     EXPECT_EQ(AfterRestart(KESTRION).password, "old$HOME");
 }
 
+TEST_F(SiteList, ALockedKeyringHasNotTakenThePassword)
+{
+    ASSERT_TRUE(keyring.Start());
+    ASSERT_TRUE(Keyring::Lock());
+    config.Write(OLD_PASSWORD_KEY, "old");
+
+    EXPECT_EQ(AfterRestart(KESTRION).password, "old");
+    EXPECT_TRUE(config.HasEntry(OLD_PASSWORD_KEY));
+}
+
 TEST_F(SiteList, WithoutAKeyringAPasswordLastsForTheRun)
 {
     config.Write(OLD_PASSWORD_KEY, "old");
