@@ -97,6 +97,19 @@ TEST_F(SocketTest, AMessageIsPostedWhenItsLastNewlineComesAlone)
                                       "PLAYER_DATA CLOSED Connection closed (EOF)"));
 }
 
+TEST_F(SocketTest, AFloodIsReadNoFasterThanItIsHandled)
+{
+    constexpr std::size_t MESSAGES = 50'000;
+    Agent({m_listener.Port()});
+    m_listener.Accept().Send(std::string(MESSAGES + 1, '\n'));
+    m_io.poll();
+    EXPECT_LT(Events().size(), MESSAGES / 2);
+
+    const std::jthread ioThread([this] { m_io.run(); });
+    AWAIT(m_events.size() == MESSAGES + 1);
+    EXPECT_THAT(m_events.back(), HasSubstr("EOF"));
+}
+
 TEST_F(SocketTest, APeerThatDoesNotReadCannotHoldUpTheClose)
 {
     constexpr std::size_t MORE_THAN_THE_SYSTEM_BUFFERS = 32'000'000;

@@ -13,6 +13,28 @@ constexpr std::chrono::milliseconds DELIVERY_TIME_LIMIT{2000};
 /// How long it then waits for the peer to close its side.
 constexpr std::chrono::milliseconds FAREWELL_TIME_LIMIT{500};
 
+constexpr int LARGEST_BACKLOG = 1024;
+constexpr std::chrono::milliseconds BACKLOG_PAUSE{2};
+
+/// A response that is counted for as long as it exists.
+class CountedResponse : public vynResponse
+{
+public:
+    CountedResponse(vynRequestType responseType, vynResult responseCode,
+                    std::shared_ptr<std::atomic<int>> count)
+        : vynResponse(responseType, responseCode),
+          m_count(std::move(count))
+    {
+        ++*m_count;
+    }
+    CountedResponse(const CountedResponse&) = delete;
+    CountedResponse& operator=(const CountedResponse&) = delete;
+    ~CountedResponse() override { --*m_count; }
+
+private:
+    std::shared_ptr<std::atomic<int>> m_count;
+};
+
 } // namespace
 
 vynAsyncSocket::vynAsyncSocket(asio::io_context& ioContext, const Endpoints& endpoints,
@@ -20,6 +42,7 @@ vynAsyncSocket::vynAsyncSocket(asio::io_context& ioContext, const Endpoints& end
     : m_ioContext(ioContext),
       m_socket(ioContext),
       m_closeTimer(ioContext),
+      m_pauseTimer(ioContext),
       m_handler(handler)
 {
     _connect(endpoints.begin());
@@ -69,6 +92,12 @@ void vynAsyncSocket::continueConnecting(const asio::error_code& error, EndpointI
 void vynAsyncSocket::readMore()
 {
     m_reading = true;
+    if (*m_backlog > LARGEST_BACKLOG && m_state == State::Connected) {
+        m_pauseTimer.expires_after(BACKLOG_PAUSE);
+        m_pauseTimer.async_wait([this](const asio::error_code& /*error*/) { readMore(); });
+        return;
+    }
+
     m_socket.async_read_some(
         asio::buffer(m_readChunk),
         [this](const asio::error_code& error, std::size_t size) { _handleRead(error, size); });
@@ -184,7 +213,7 @@ void vynAsyncSocket::closeSocket()
 
 void vynAsyncSocket::postEvent(vynResult result, std::string_view text, vynRequestType type)
 {
-    auto response = std::make_unique<vynResponse>(type, result);
+    auto response = std::make_unique<CountedResponse>(type, result, m_backlog);
     response->data.AppendData(text.data(), text.size());
     vynResponseEvent::Post(m_handler, std::move(response));
 }

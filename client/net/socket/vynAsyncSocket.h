@@ -8,8 +8,10 @@
 #include <asio/steady_timer.hpp>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -54,7 +56,8 @@ protected:
     void continueConnecting(const asio::error_code& error, EndpointIterator remaining,
                             std::string_view failureText);
 
-    /// Starts a read of at least one byte, which handleIncomingData() completes.
+    /// Starts a read of at least one byte, which handleIncomingData() completes. The read waits
+    /// while the handler is far behind, so that a flood cannot fill the memory with events.
     void readMore();
 
     /// Empties the read buffer into the framer, posts the messages that come out and reads on.
@@ -104,6 +107,7 @@ private:
     asio::io_context& m_ioContext;
     asio::ip::tcp::socket m_socket;
     asio::steady_timer m_closeTimer;
+    asio::steady_timer m_pauseTimer;
     std::deque<std::string> m_writeQueue; ///< Once connected, the front is being written.
     std::array<char, READ_SIZE> m_readChunk{};
     std::string m_readBuffer;
@@ -112,4 +116,6 @@ private:
     bool m_reading = false;
     bool m_closing = false;
     wxEvtHandler* m_handler;
+    /// How many posted responses are still unhandled. They may outlive the agent.
+    std::shared_ptr<std::atomic<int>> m_backlog = std::make_shared<std::atomic<int>>(0);
 };
