@@ -16,9 +16,9 @@ public:
     using vynAsyncSocket::vynAsyncSocket;
 
 protected:
-    void handleConnect(const asio::error_code& error, EndpointIterator remaining) override
+    void handleConnect(const asio::error_code& error, const EndpointIterator& remaining) override
     {
-        continueConnecting(error, std::move(remaining), "Fail to connect to server");
+        continueConnecting(error, remaining, "Fail to connect to server");
     }
 
     void handleIncomingData(const asio::error_code& error) override

@@ -125,8 +125,8 @@ std::optional<Commands> CommandsFor(const vynRequest& request)
 
 bool HoldsFramingByte(const wxString& field)
 {
-    return std::any_of(field.begin(), field.end(),
-                       [](wxUniChar c) { return c == STX || c == ETX || c == DLE; });
+    constexpr char FRAMING_BYTES[] = {STX, ETX, DLE, '\0'};
+    return field.find_first_of(FRAMING_BYTES) != wxString::npos;
 }
 
 wxString Frame(const Command& command)

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-vynFieldReader::vynFieldReader(wxString text, char delimiter, Empty emptyFields)
-    : m_text(std::move(text)),
+vynFieldReader::vynFieldReader(const wxString& text, char delimiter, Empty emptyFields)
+    : m_text(text),
       m_delimiter(delimiter),
       m_emptyFields(emptyFields)
 {

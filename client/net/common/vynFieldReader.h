@@ -15,7 +15,7 @@ public:
         Skip
     };
 
-    vynFieldReader(wxString text, char delimiter, Empty emptyFields);
+    vynFieldReader(const wxString& text, char delimiter, Empty emptyFields);
 
     bool HasMore() const { return m_position < m_text.length(); }
 

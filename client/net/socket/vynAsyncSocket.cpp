@@ -58,7 +58,7 @@ void vynAsyncSocket::close()
     asio::post(m_ioContext, [this] { _beginClosing(); });
 }
 
-void vynAsyncSocket::_connect(EndpointIterator endpoint)
+void vynAsyncSocket::_connect(const EndpointIterator& endpoint)
 {
     m_socket.async_connect(endpoint->endpoint(),
                            [this, remaining = std::next(endpoint)](const asio::error_code& error) {
@@ -66,12 +66,13 @@ void vynAsyncSocket::_connect(EndpointIterator endpoint)
                            });
 }
 
-void vynAsyncSocket::handleConnect(const asio::error_code& error, EndpointIterator remaining)
+void vynAsyncSocket::handleConnect(const asio::error_code& error, const EndpointIterator& remaining)
 {
-    continueConnecting(error, std::move(remaining), "Fail to establish connection");
+    continueConnecting(error, remaining, "Fail to establish connection");
 }
 
-void vynAsyncSocket::continueConnecting(const asio::error_code& error, EndpointIterator remaining,
+void vynAsyncSocket::continueConnecting(const asio::error_code& error,
+                                        const EndpointIterator& remaining,
                                         std::string_view failureText)
 {
     if (m_state == State::Closed || (error && remaining == EndpointIterator())) {
@@ -80,7 +81,7 @@ void vynAsyncSocket::continueConnecting(const asio::error_code& error, EndpointI
     } else if (error) {
         asio::error_code ignored;
         m_socket.close(ignored);
-        _connect(std::move(remaining));
+        _connect(remaining);
     } else {
         m_state = State::Connected;
         readMore();

@@ -46,14 +46,14 @@ public:
 
 protected:
     /// Completes a connect; `remaining` are the endpoints not tried yet.
-    virtual void handleConnect(const asio::error_code& error, EndpointIterator remaining);
+    virtual void handleConnect(const asio::error_code& error, const EndpointIterator& remaining);
 
     /// Completes a read, whose bytes have been appended to the read buffer. A buffer that has
     /// outgrown vynMAX_MESSAGE_SIZE arrives as an error.
     virtual void handleIncomingData(const asio::error_code& error);
 
     /// Starts the first read, tries the next endpoint or, with none left, reports `failureText`.
-    void continueConnecting(const asio::error_code& error, EndpointIterator remaining,
+    void continueConnecting(const asio::error_code& error, const EndpointIterator& remaining,
                             std::string_view failureText);
 
     /// Starts a read of at least one byte, which handleIncomingData() completes. The read waits
@@ -95,7 +95,7 @@ private:
 
     static constexpr std::size_t READ_SIZE = 16384;
 
-    void _connect(EndpointIterator endpoint);
+    void _connect(const EndpointIterator& endpoint);
     void _handleRead(const asio::error_code& error, std::size_t size);
     void _doWrite(std::string text);
     void _writeFront();

@@ -1,21 +1,25 @@
 #include "net/socket/vynFraming.h"
 
+#include <utility>
+
 bool vynBlankLineFramer::Feed(std::string_view bytes, const vynMessageSink& sink)
 {
-    for (const char byte : bytes) {
-        if (byte == '\n') {
+    while (!bytes.empty()) {
+        if (bytes.front() == '\n') {
             if (m_newlineHeld) {
                 sink(m_message);
                 m_message.clear();
             }
             m_newlineHeld = true;
+            bytes.remove_prefix(1);
             continue;
         }
 
-        if (m_newlineHeld)
+        const std::string_view line = bytes.substr(0, bytes.find('\n'));
+        bytes.remove_prefix(line.size());
+        if (std::exchange(m_newlineHeld, false))
             m_message += '\n';
-        m_newlineHeld = false;
-        m_message += byte;
+        m_message += line;
         if (m_message.size() > vynMAX_MESSAGE_SIZE)
             return false;
     }
