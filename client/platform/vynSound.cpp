@@ -57,6 +57,5 @@ bool vynSound::_WaitForRequest(const std::stop_token& stop)
 {
     std::unique_lock lock(m_mutex);
     m_requestMade.wait(lock, stop, [this] { return m_requested; });
-    m_requested = false;
-    return !stop.stop_requested();
+    return std::exchange(m_requested, false);
 }

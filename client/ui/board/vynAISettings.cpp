@@ -34,24 +34,21 @@ vynAISettings::vynAISettings(wxWindow* parent, wxWindowID id, const wxString& ti
 
 void vynAISettings::SetAIInfo(const wxString& info)
 {
-    m_info = info;
+    m_author->SetLabelText(info);
     m_author->SetToolTip(info);
     Layout();
 }
 
 bool vynAISettings::Layout()
 {
-    // The first pass gives the author's label its width, and wrapping then gives it its height.
+    // The first pass finds the room beside "Author:"; a text that needs more goes below it.
+    m_authorRow->SetOrientation(wxHORIZONTAL);
     wxPanel::Layout();
-    _WrapInfo();
-    return wxPanel::Layout();
-}
-
-void vynAISettings::_WrapInfo()
-{
-    const int width = m_author->GetSize().x;
-    m_author->SetLabelText(m_info);
-    m_author->Wrap(width);
+    if (m_author->GetSize().x < m_author->GetBestSize().x) {
+        m_authorRow->SetOrientation(wxVERTICAL);
+        wxPanel::Layout();
+    }
+    return true;
 }
 
 bool vynAISettings::IsPlayWithSelf() const
@@ -94,13 +91,13 @@ wxSizer* vynAISettings::_CreateEngineGroup()
                wxSizerFlags().Expand().Border(wxALL, BORDER));
     group->Add(GAP, GAP);
 
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(box, wxID_ANY, _("Author:")));
-    row->Add(BORDER, BORDER);
+    m_authorRow = new wxBoxSizer(wxHORIZONTAL);
+    m_authorRow->Add(new wxStaticText(box, wxID_ANY, _("Author:")));
+    m_authorRow->Add(BORDER, BORDER);
     m_author =
         new wxStaticText(box, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END);
     m_author->SetMinSize({MIN_AUTHOR_WIDTH, wxDefaultCoord});
-    row->Add(m_author, wxSizerFlags(1));
-    group->Add(row, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, BORDER));
+    m_authorRow->Add(m_author, wxSizerFlags(1).Expand());
+    group->Add(m_authorRow, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, BORDER));
     return group;
 }

@@ -2,6 +2,7 @@
 
 #include <wx/panel.h>
 
+class wxBoxSizer;
 class wxCheckBox;
 class wxStaticText;
 
@@ -21,13 +22,12 @@ public:
 private:
     void OnAISliderUpdate(wxScrollEvent& event);
 
-    void _WrapInfo();
     void _CreateUI();
     wxSizer* _CreateEngineGroup();
 
     wxString m_title;
     int m_level;
-    wxString m_info;
+    wxBoxSizer* m_authorRow = nullptr;
     wxStaticText* m_author = nullptr;
     wxCheckBox* m_playWithSelf = nullptr;
 

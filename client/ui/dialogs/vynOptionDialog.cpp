@@ -26,7 +26,7 @@ constexpr int MIN_FIELD_WIDTH = 50;
 wxTextCtrl* AddTimeField(wxStaticBoxSizer& row, const wxString& label, int value)
 {
     wxWindow* box = row.GetStaticBox();
-    const auto flags = wxSizerFlags().CentreVertical().Border(wxLEFT, BORDER);
+    const auto flags = wxSizerFlags().CentreVertical().Border(wxLEFT | wxTOP | wxBOTTOM, BORDER);
     row.Add(new wxStaticText(box, wxID_ANY, label), flags);
 
     auto* field = new wxTextCtrl(box, wxID_ANY, vynUtil::IntToString(value));
