@@ -2,24 +2,38 @@
 
 #include <wx/app.h>
 #include <wx/dialog.h>
-#include <wx/evtloop.h>
+#include <wx/modalhook.h>
 
 namespace {
 
 /// As an event handler it is unbound from both windows when it goes.
-class OwnerWatch : public wxEvtHandler
+class OwnerWatch : public wxEvtHandler, private wxModalDialogHook
 {
 public:
     OwnerWatch(wxDialog& dialog, wxWindow& owner) : m_dialog(dialog), m_owner(&owner)
     {
         owner.Bind(wxEVT_DESTROY, &OwnerWatch::OnDestroy, this);
         dialog.Bind(wxEVT_IDLE, &OwnerWatch::OnIdle, this);
-        CallAfter([this] { m_dialogLoop = wxEventLoopBase::GetActive(); });
+        Register();
     }
 
     bool IsOwnerGone() const { return m_owner == nullptr; }
 
 private:
+    int Enter(wxDialog* dialog) override
+    {
+        if (dialog != &m_dialog)
+            ++m_dialogsAbove;
+        return wxID_NONE;
+    }
+
+    void Exit(wxDialog* dialog) override
+    {
+        if (dialog != &m_dialog)
+            --m_dialogsAbove;
+        wxWakeUpIdle();
+    }
+
     void OnDestroy(wxWindowDestroyEvent& event)
     {
         event.Skip();
@@ -37,13 +51,13 @@ private:
         event.Skip();
 
         // Ended under another modal window, a dialog would vanish but never leave its event loop.
-        if (IsOwnerGone() && m_dialog.IsModal() && wxEventLoopBase::GetActive() == m_dialogLoop)
+        if (IsOwnerGone() && m_dialog.IsModal() && m_dialogsAbove == 0)
             m_dialog.EndModal(wxID_CANCEL);
     }
 
     wxDialog& m_dialog;
     const wxWindow* m_owner;
-    const wxEventLoopBase* m_dialogLoop = nullptr;
+    int m_dialogsAbove = 0;
 };
 
 } // namespace
