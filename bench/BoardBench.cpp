@@ -1,20 +1,12 @@
 // How long the drawn board takes to follow one step of a drag, on a virtual display.
 
 #include "core/game/vynReferee.h"
-#include "support/VirtualDesktop.h"
 #include "ui/board/BoardMouse.h"
-#include "vynProduct.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
-#include <wx/image.h>
-#include <wx/init.h>
-#include <wx/stdpaths.h>
 #include <wx/utils.h>
-
-#include <iostream>
 
 namespace {
 
@@ -63,23 +55,3 @@ BENCHMARK_CAPTURE(DragStep, wood_large, "wood-large.png", "large", {625, 689})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-try {
-    benchmark::Initialize(&argc, argv);
-
-    const support::VirtualDesktop desktop("1920x1080");
-    wxApp::SetInstance(new wxApp);
-    const wxInitializer toolkit(argc, argv);
-    if (!toolkit.IsOk())
-        return EXIT_FAILURE;
-
-    wxTheApp->SetAppName(vynAPP_NAME);
-    wxStandardPaths::Get().SetInstallPrefix(BUILD_TREE);
-    wxImage::AddHandler(new wxPNGHandler);
-    benchmark::RunSpecifiedBenchmarks();
-    return EXIT_SUCCESS;
-} catch (const std::exception& exception) {
-    std::cerr << exception.what() << '\n';
-    return EXIT_FAILURE;
-}

@@ -3,19 +3,11 @@
 #include "core/game/vynUtil.h"
 #include "net/dialogs/vynTablesDialog.h"
 #include "support/MemoryConfig.h"
-#include "support/VirtualDesktop.h"
 #include "ui/panels/vynPlayersUI.h"
-#include "vynProduct.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
-#include <wx/image.h>
-#include <wx/init.h>
-#include <wx/stdpaths.h>
-
-#include <iostream>
 
 namespace {
 
@@ -116,23 +108,3 @@ BENCHMARK(UpdateStatusOf5000Players)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(Show1000Tables)->Unit(benchmark::kMillisecond)->Iterations(ITERATIONS);
 
 } // namespace
-
-int main(int argc, char** argv)
-try {
-    benchmark::Initialize(&argc, argv);
-
-    const support::VirtualDesktop desktop;
-    wxApp::SetInstance(new wxApp);
-    const wxInitializer toolkit(argc, argv);
-    if (!toolkit.IsOk())
-        return EXIT_FAILURE;
-    wxTheApp->SetAppName(vynAPP_NAME);
-    wxStandardPaths::Get().SetInstallPrefix(BUILD_TREE);
-    wxImage::AddHandler(new wxPNGHandler);
-
-    benchmark::RunSpecifiedBenchmarks();
-    return EXIT_SUCCESS;
-} catch (const std::exception& exception) {
-    std::cerr << exception.what() << '\n';
-    return EXIT_FAILURE;
-}
