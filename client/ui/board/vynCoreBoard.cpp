@@ -432,7 +432,10 @@ void vynCoreBoard::_OnMouseEvent_DragNDrop(const wxMouseEvent& event)
         if (m_gesture.state == MouseState::Dragging)
             _FollowPointer(point);
     } else if (event.LeftUp()) {
-        if (m_gesture.state == MouseState::Dragging)
+        // On a busy machine the toolkit may report none of a quick drag's motion.
+        const bool wasFlicked = m_gesture.state == MouseState::Holding &&
+                                IsBeyondTolerance(point - m_gesture.pressPoint);
+        if (m_gesture.state == MouseState::Dragging || wasFlicked)
             _PutDown(point);
         else
             CancelUserMove();
