@@ -68,12 +68,16 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxMDIParentFrame)
     EVT_MENU(vynID_TOGGLE_SOUND, MyFrame::OnToggleSound)
     EVT_MENU(wxID_PREFERENCES, MyFrame::OnOptions)
     EVT_CHAR_HOOK(MyFrame::OnCharHook)
+    EVT_SHOW(MyFrame::OnShow)
 wxEND_EVENT_TABLE()
 
 MyFrame::MyFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
                  const wxSize& size, long style)
     : wxMDIParentFrame(parent, id, title, position, size, style)
 {
+    // Until OnShow: see m_hasAppeared.
+    wxLog::Suspend();
+
     SetIcon(vynGetProgramIcon());
     SetMinSize(wxSize(vynPlacement::MIN_FRAME_WIDTH, vynPlacement::MIN_FRAME_HEIGHT));
     _CreateSitesUI();
@@ -203,11 +207,19 @@ void MyFrame::OnUpdateServersWindow(wxUpdateUIEvent& event)
     event.Check(m_sitesPanel->IsShown());
 }
 
+void MyFrame::OnShow(wxShowEvent& event)
+{
+    event.Skip();
+    if (event.IsShown() && !std::exchange(m_hasAppeared, true))
+        wxLog::Resume();
+}
+
 void MyFrame::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
-    if (!std::exchange(m_welcomeShown, true) &&
-        wxGetApp().GetOptions().IsOptionOn(vynOPTION_WELCOME))
+    if (!m_hasAppeared || std::exchange(m_welcomeShown, true))
+        return;
+    if (wxGetApp().GetOptions().IsOptionOn(vynOPTION_WELCOME))
         _ShowWelcomeDialog();
 }
 
