@@ -63,6 +63,13 @@ std::string ChildProcess::ReadLine() const
     return line;
 }
 
+bool ChildProcess::HasEnded() const
+{
+    siginfo_t info{};
+    return m_status >= 0 ||
+           (waitid(P_PID, m_id, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0);
+}
+
 int ChildProcess::Wait()
 {
     int status = 0;

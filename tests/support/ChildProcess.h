@@ -25,6 +25,8 @@ public:
     /// Waits for the next line of output; empty at its end.
     std::string ReadLine() const;
 
+    bool HasEnded() const;
+
     /// Waits for the program's end. Its exit status, or 128 plus the signal that ended it.
     int Wait();
 
