@@ -151,7 +151,8 @@ std::string Program::UseOwnData()
 void Program::Launch()
 {
     m_process.emplace(std::vector<std::string>{
-        "env", "--chdir=" + m_dataFolder + "/plugins", "HOME=" + HomePath(), "LC_ALL=C", "sh", "-c",
+        "env", "--chdir=" + m_dataFolder + "/plugins", "HOME=" + HomePath(), "LC_ALL=C",
+        std::string("LSAN_OPTIONS=print_suppressions=0:suppressions=") + KNOWN_LEAKS, "sh", "-c",
         R"(exec "$0" >"$1" 2>&1)", m_path, m_desktop.Home().Path(OUTPUT_FILE)});
 }
 
