@@ -10,6 +10,7 @@
 #include "support/MemoryConfig.h"
 #include "support/Windows.h"
 #include "ui/board/BoardMouse.h"
+#include "ui/board/Pixels.h"
 #include "ui/board/vynPracticeBoard.h"
 #include "ui/dialogs/vynOptionDialog.h"
 #include "ui/panels/vynChatPanel.h"
@@ -212,22 +213,15 @@ TEST_F(BoardView, PastMovesShowUpToTheFirstBadOneAndEarnNoTime)
 {
     SeatBoth();
     m_table->OnUpdate_FromPlayer(nullptr, vynGAME_TYPE_RATED, {600, 0, 5});
-    bool repainted = false;
-    Board().Update();
-    Board().Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-        repainted = true;
-        event.Skip();
-    });
+    m_table->OnPastMoves({"1747", "1242"});
+    const auto before = ScreenOf(Board());
 
-    m_table->OnPastMoves({"1747", "1242", "0908", "5555", "0001"});
-    Board().Update();
-
-    EXPECT_TRUE(repainted);
+    m_table->OnPastMoves({"0908", "5555", "0001"});
+    EXPECT_FALSE(ScreenOf(Board()) == before);
     EXPECT_NE(Board().GetPieceAt({0, 8}), nullptr);
     EXPECT_EQ(Board().GetPieceAt({0, 1}), nullptr);
     EXPECT_THAT(Row(wxBOTTOM), HasSubstr("10:00"));
     EXPECT_THAT(m_log.Messages(), ElementsAre("OnPastMoves: Failed to parse Move-string [5555]."));
-    Close();
 }
 
 TEST_F(BoardView, TheBoardFollowsTheWindowBothWaysAndLeavesTheWallsTheirRoom)

@@ -4,16 +4,14 @@
 #include "support/LogCapture.h"
 #include "support/Windows.h"
 #include "ui/board/BoardMouse.h"
+#include "ui/board/Pixels.h"
 #include "ui/board/vynCustomBackground.h"
 #include "ui/board/vynImageBackground.h"
 
 #include <gmock/gmock.h>
-#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
-
-#include <algorithm>
 
 namespace {
 
@@ -27,12 +25,6 @@ const std::vector<std::string> s_quickMate{"1747", "0001", "4743", "0100", "7775
 /// A pawn takes a pawn on (2, 4), and an elephant takes that one.
 const std::vector<std::string> s_twoCapturesOnOnePoint{"2625", "2324", "0908",
                                                        "2042", "2524", "4224"};
-
-std::vector<unsigned char> PixelsOf(const wxBitmap& bitmap)
-{
-    const wxImage image = bitmap.ConvertToImage();
-    return {image.GetData(), image.GetData() + 3 * image.GetWidth() * image.GetHeight()};
-}
 
 class CoreBoard : public testing::Test, private vynCoreBoard::BoardOwner
 {
@@ -70,28 +62,15 @@ protected:
         return text;
     }
 
-    /// What the display shows once the invalidated parts have been painted.
-    std::vector<unsigned char> Screen() const
-    {
-        m_board->Update();
-        wxBitmap bitmap(m_board->GetClientSize(), 24);
-        {
-            wxClientDC source(m_board);
-            wxMemoryDC copy(bitmap);
-            copy.Blit({0, 0}, bitmap.GetSize(), &source, {0, 0});
-        }
-        return PixelsOf(bitmap);
-    }
-
     /// The step changes the picture, and leaves nothing that a whole repaint would correct.
     void ExpectCleanRepaint(const char* name, const std::function<void()>& step)
     {
-        const auto before = Screen();
+        const auto before = ScreenOf(*m_board);
         step();
-        const auto after = Screen();
+        const auto after = ScreenOf(*m_board);
         m_board->Refresh();
         EXPECT_FALSE(after == before) << name;
-        EXPECT_TRUE(after == Screen()) << name;
+        EXPECT_TRUE(after == ScreenOf(*m_board)) << name;
     }
 
     std::vector<std::string> m_heard;
@@ -285,13 +264,13 @@ TEST_F(CoreBoard, ANewBackgroundTakesOverTheStateOfTheOld)
 {
     m_board->ReverseView();
     m_board->SetGameOver(true);
-    const auto drawn = Screen();
+    const auto drawn = ScreenOf(*m_board);
 
     for (const char* image : {"wood.png", ""}) {
         m_board->SetBackgroundImage(image);
         m_board->SetBgColor(*wxBLACK);
         m_board->Repaint();
-        EXPECT_EQ(Screen() == drawn, *image == '\0') << image;
+        EXPECT_EQ(ScreenOf(*m_board) == drawn, *image == '\0') << image;
     }
 }
 
