@@ -5,28 +5,29 @@
 #include <alsa/asoundlib.h>
 #include <canberra.h>
 
-#include <memory>
 #include <utility>
 
 namespace {
 
-using Context = std::unique_ptr<ca_context, decltype(&ca_context_destroy)>;
-
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-/// libcanberra's last resort is ALSA, which prints eight lines for each sound that finds no card.
-void SilenceAlsa()
+ca_context* CreateContext()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { snd_lib_error_set_handler(IgnoreAlsaError); });
-}
+    // libcanberra's last resort is ALSA, which prints eight lines whenever it finds no card.
+    snd_lib_error_set_handler(IgnoreAlsaError);
 
-Context CreateContext()
-{
     ca_context* context = nullptr;
     if (ca_context_create(&context) == CA_SUCCESS)
         ca_context_change_props(context, CA_PROP_APPLICATION_NAME, vynAPP_NAME, nullptr);
-    return {context, &ca_context_destroy};
+    return context;
+}
+
+/// One for the whole process, and never destroyed: that would unload the driver while its own
+/// thread may still be playing, and crash. May be null.
+ca_context* GetContext()
+{
+    static ca_context* const s_context = CreateContext();
+    return s_context;
 }
 
 } // namespace
@@ -47,10 +48,9 @@ void vynSound::Play()
 
 void vynSound::_Serve(const std::stop_token& stop)
 {
-    SilenceAlsa();
-    const Context context = CreateContext();
-    while (context && _WaitForRequest(stop))
-        ca_context_play(context.get(), 0, CA_PROP_MEDIA_FILENAME, m_path.c_str(), nullptr);
+    ca_context* context = GetContext();
+    while (context != nullptr && _WaitForRequest(stop))
+        ca_context_play(context, 0, CA_PROP_MEDIA_FILENAME, m_path.c_str(), nullptr);
 }
 
 bool vynSound::_WaitForRequest(const std::stop_token& stop)
