@@ -44,11 +44,12 @@ bool IsEnglish(int language)
     return info == nullptr || info->CanonicalName.BeforeFirst('_') == "en";
 }
 
-/// The desktop's own dialogs, and the choice among the fonts for Chinese characters, follow this
-/// variable where there is no locale to follow.
+/// The desktop's own dialogs, and the choice among the fonts for Chinese characters, follow these
+/// variables where there is no locale to follow.
 void TellDesktopLibraries(int language)
 {
-    wxSetEnv("LANGUAGE", ToName(language));
+    for (const char* variable : {"LANGUAGE", "FC_LANG"})
+        wxSetEnv(variable, ToName(language));
     if (IsUnset(LC_MESSAGES))
         std::setlocale(LC_MESSAGES, NEUTRAL_LOCALE);
 }
