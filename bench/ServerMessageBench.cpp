@@ -42,7 +42,7 @@ void ParseKestrion(std::string_view message)
     if (command.type == vynREQUEST_I_TABLE)
         benchmark::DoNotOptimize(kestrion::ParseNetworkTable(content));
     else
-        benchmark::DoNotOptimize(kestrion::ContentTokenizer(content).GetRest());
+        benchmark::DoNotOptimize(kestrion::_ContentTokenizer(content).GetRest());
 }
 
 void ParseChesscape(std::string_view message)

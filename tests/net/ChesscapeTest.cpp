@@ -64,11 +64,11 @@ TEST(ChesscapeProtocol, WritesEachRequestAsItsFrames)
     for (const Case& row : cases) {
         const vynRequest request(row.type, row.parameters);
         SCOPED_TRACE(request.ToString());
-        std::vector<wxString> frames;
-        EXPECT_EQ(chesscape::EncodeRequest(request, frames), vynRC_OK);
+        std::vector<wxString> commands;
+        EXPECT_EQ(chesscape::EncodeRequest(request, commands), vynRC_OK);
         std::string bytes;
-        for (const wxString& frame : frames)
-            bytes += frame.utf8_string();
+        for (const wxString& command : commands)
+            bytes += chesscape::Frame(command).utf8_string();
         EXPECT_EQ(bytes, Frames(row.commands));
     }
 }
@@ -186,11 +186,13 @@ TEST_F(ChesscapeTest, KeepsTheListOfTablesThatTheServerPushes)
     Say({"update=9"});
     EXPECT_THAT(m_user.tableLists, IsEmpty());
 
-    Say({"show=3|0|\21\21|\0212|0|\21", "show=3|0|\0211|0|\0212|0"});
+    Say({"show=3|0|\21\21|\0212|0|\21", "show=3|0|\0211|0|\0212|0|\0211|0"});
     ASSERT_THAT(m_user.tableLists, ElementsAre(testing::SizeIs(2)));
 
     Say({"update=5|0", "update=3|1", "update=0|0", "update=x|0", "unshow=1", "unshow=8"});
-    EXPECT_THAT(ListedTables(), ElementsAre("3", "2", "5"));
+    EXPECT_THAT(ListedTables(), ElementsAre("3", "2", "1", "5"));
+    Say({"unshow=1", "unshow=3", "update=3|0"});
+    EXPECT_THAT(ListedTables(), ElementsAre("2", "5", "3"));
 
     m_user.Site()->OnLocalRequest_JOIN("1");
     Say({"tCmd=Settings|0|0|T|1000|1000|ann|1000| |1000"});

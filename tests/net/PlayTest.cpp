@@ -1,4 +1,4 @@
-// Whole sessions of several users at a stand-in server.
+// Several users at a stand-in server, from login to logout.
 
 #include "net/Servers.h"
 #include "support/ChildProcess.h"

@@ -39,8 +39,8 @@ public:
 protected:
     vynResult HandleRequest(std::unique_ptr<vynRequest> request, wxString& error) override
     {
-        std::vector<wxString> frames;
-        const vynResult encoded = chesscape::EncodeRequest(*request, frames);
+        std::vector<wxString> commands;
+        const vynResult encoded = chesscape::EncodeRequest(*request, commands);
         if (encoded == vynRC_NOT_SUPPORTED) {
             wxLogWarning("%s: Unsupported Request [%s].", __func__,
                          vynUtil::RequestTypeToString(request->type));
@@ -54,8 +54,8 @@ protected:
 
         if (const vynResult result = Connect(error); result != vynRC_OK)
             return result;
-        for (const wxString& frame : frames)
-            AskSocketAgentToWrite(frame);
+        for (const wxString& command : commands)
+            _WriteLine(command);
         return vynRC_OK;
     }
 
@@ -65,6 +65,9 @@ protected:
     {
         return std::make_unique<vynChesscapeSocket>(ioContext, endpoints, player);
     }
+
+private:
+    void _WriteLine(const wxString& command) { AskSocketAgentToWrite(chesscape::Frame(command)); }
 };
 
 } // namespace

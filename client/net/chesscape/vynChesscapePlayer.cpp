@@ -8,7 +8,6 @@
 
 #include <wx/log.h>
 
-#include <array>
 #include <map>
 #include <utility>
 
@@ -16,25 +15,6 @@ using chesscape::DLE;
 using chesscape::Fields;
 
 namespace {
-
-/// One seat of a table record.
-struct Seat
-{
-    vynColor color;
-    wxString playerId;
-    wxString score;
-};
-
-std::array<Seat, 2> SeatsOf(const vynNetworkTableInfo& tableInfo)
-{
-    return {Seat{vynCOLOR_RED, tableInfo.redId, tableInfo.redScore},
-            Seat{vynCOLOR_BLACK, tableInfo.blackId, tableInfo.blackScore}};
-}
-
-vynPlayer* HolderOf(const vynTable& table, vynColor color)
-{
-    return color == vynCOLOR_RED ? table.GetRedPlayer() : table.GetBlackPlayer();
-}
 
 /// All between the first and the last DLE.
 wxString ValueAfterId(const wxString& content)
@@ -82,35 +62,6 @@ void vynChesscapePlayer::Start()
     SetConnection(std::make_unique<vynChesscapeConnection>(GetSite()->GetAddress(), this));
 }
 
-vynResult vynChesscapePlayer::QueryForNetworkTables()
-{
-    m_listWanted = !m_tableList.IsReceived();
-    if (m_tableList.IsReceived()) {
-        // A copy, because the list changes, or is deleted, while its dialog is open.
-        GetSite()->OnListOfTablesReceived(vynNetworkTableInfoList(m_tableList.GetTables()));
-    }
-    return vynRC_OK;
-}
-
-vynResult vynChesscapePlayer::JoinNetworkTable(const wxString& tableId)
-{
-    if (m_tableList.Find(tableId) == nullptr) {
-        wxLogWarning("Table [%s] not longer exist.", tableId);
-        return vynRC_OK;
-    }
-    m_pendingJoinId = tableId;
-    return vynNetworkPlayer::JoinNetworkTable(tableId);
-}
-
-vynResult vynChesscapePlayer::OpenNewNetworkTable()
-{
-    if (std::exchange(m_newTablePending, true)) {
-        wxLogWarning("A new Table is already being requested.");
-        return vynRC_ERR;
-    }
-    return vynNetworkPlayer::OpenNewNetworkTable();
-}
-
 void vynChesscapePlayer::OnConnectionResponse_PlayerData(vynResponseEvent& event)
 {
     using Handler = void (vynChesscapePlayer::*)(const wxString& content);
@@ -146,7 +97,7 @@ void vynChesscapePlayer::OnConnectionResponse(vynResponseEvent& event)
     _HandleFailedRequest(event.GetResponse());
 }
 
-void vynChesscapePlayer::_EndFailedSession()
+void vynChesscapePlayer::_ShutDownAfterFailedLogin()
 {
     DisconnectFromServer();
 }
@@ -237,77 +188,6 @@ void vynChesscapePlayer::_HandleCmd_PrivateMessage(const wxString& content)
     OnPrivateMessageReceived(line.senderId, line.text);
 }
 
-void vynChesscapePlayer::_HandleCmd_Show(const wxString& content)
-{
-    m_tableList.ReplaceAll(chesscape::ParseTableList(content));
-    if (m_listWanted)
-        QueryForNetworkTables();
-}
-
-void vynChesscapePlayer::_HandleCmd_Unshow(const wxString& content)
-{
-    m_tableList.Remove(content.BeforeFirst(DLE));
-}
-
-void vynChesscapePlayer::_HandleCmd_Update(const wxString& content)
-{
-    if (!chesscape::NamesTable(content))
-        return;
-
-    const vynNetworkTableInfo tableInfo = chesscape::ParseTableInfoString(content);
-    if (m_tableList.Update(tableInfo))
-        _AnnounceNewTable(tableInfo);
-    _OnTableUpdated(tableInfo);
-}
-
-void vynChesscapePlayer::_AnnounceNewTable(const vynNetworkTableInfo& tableInfo)
-{
-    const auto table = _GetMyTable();
-    if (!table)
-        return;
-
-    for (const Seat& seat : SeatsOf(tableInfo)) {
-        if (!seat.playerId.empty()) {
-            table->OnSystemMsg_FromNetwork(
-                wxString::Format("open %s %s %s", tableInfo.id, seat.playerId, seat.score));
-            return;
-        }
-    }
-}
-
-void vynChesscapePlayer::_OnTableUpdated(const vynNetworkTableInfo& tableInfo)
-{
-    // The server does not say whose a new table is; the first empty one is taken to be ours.
-    if (m_newTablePending && tableInfo.redId.empty() && tableInfo.blackId.empty()) {
-        m_newTablePending = false;
-        vynNetworkTableInfo newTable = tableInfo;
-        newTable.redTime = newTable.blackTime = newTable.initialTime; // Records carry no clocks.
-        GetSite()->JoinLocalPlayerToTable(newTable);
-    } else if (const auto table = FindTable(tableInfo.id)) {
-        table->OnUpdate_FromPlayer(this, tableInfo.gameType, tableInfo.initialTime);
-        _UpdateSeats(table, tableInfo);
-    }
-}
-
-void vynChesscapePlayer::_UpdateSeats(const std::shared_ptr<vynTable>& table,
-                                      const vynNetworkTableInfo& tableInfo)
-{
-    // Those who have left stand up first, because a table refuses a seat that is taken.
-    const auto seats = SeatsOf(tableInfo);
-    for (const Seat& seat : seats) {
-        vynPlayer* holder = HolderOf(*table, seat.color);
-        if (holder != nullptr && holder->GetId() != seat.playerId)
-            holder->JoinTableAs(table, vynCOLOR_NONE);
-    }
-    for (const Seat& seat : seats) {
-        if (!seat.playerId.empty() && HolderOf(*table, seat.color) == nullptr) {
-            GetSite()
-                ->GetPlayerById(seat.playerId, vynUtil::StringToInt(seat.score))
-                ->JoinTableAs(table, seat.color);
-        }
-    }
-}
-
 void vynChesscapePlayer::_HandleCmd_TableCommand(const wxString& content)
 {
     const chesscape::Command command = chesscape::ParseTableCommand(content);
@@ -317,17 +197,6 @@ void vynChesscapePlayer::_HandleCmd_TableCommand(const wxString& content)
         _HandleTableCmd_Invite(command.content);
     else if (const auto table = _GetMyTable())
         _HandleGameCommand(*table, command.word, command.content);
-}
-
-void vynChesscapePlayer::_HandleTableCmd_Settings(const wxString& arguments)
-{
-    vynNetworkTableInfo* tableInfo = m_tableList.Find(m_pendingJoinId);
-    if (tableInfo == nullptr)
-        return;
-
-    m_pendingJoinId.clear();
-    chesscape::ApplySettings(arguments, *tableInfo);
-    GetSite()->JoinLocalPlayerToTable(*tableInfo);
 }
 
 void vynChesscapePlayer::_HandleTableCmd_Invite(const wxString& arguments)
@@ -365,7 +234,7 @@ void vynChesscapePlayer::_HandleTableCmd_OfferDraw(vynTable& table)
     const vynColor role = table.GetPlayerRole(GetId());
     if (role != vynCOLOR_RED && role != vynCOLOR_BLACK)
         return;
-    if (vynPlayer* opponent = HolderOf(table, role == vynCOLOR_RED ? vynCOLOR_BLACK : vynCOLOR_RED))
+    if (vynPlayer* opponent = role == vynCOLOR_RED ? table.GetBlackPlayer() : table.GetRedPlayer())
         _ShowDrawOffer(table, *opponent);
 }
 

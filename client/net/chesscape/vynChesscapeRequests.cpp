@@ -35,6 +35,11 @@ Commands Login(const vynRequest& request)
     return {Command{"uLogin?0", playerId, request.GetParameter("password")}};
 }
 
+Commands Logout()
+{
+    return {Command{"logout?"}};
+}
+
 Commands Move(const vynRequest& request)
 {
     const int secondsLeft = vynUtil::StringToInt(request.GetParameter("game_time"));
@@ -45,6 +50,11 @@ Commands Move(const vynRequest& request)
     if (status == vynGAME_STATUS_RED_WIN || status == vynGAME_STATUS_BLACK_WIN)
         commands.push_back(Command{"tCmd?Winner"});
     return commands;
+}
+
+Commands New()
+{
+    return {Command{"create?com.chesscape.server.xiangqi.TableHandler", "0"}};
 }
 
 Commands Join(const vynRequest& request)
@@ -59,6 +69,11 @@ Commands Join(const vynRequest& request)
     return commands;
 }
 
+Commands Leave()
+{
+    return {Command{"closeTable?"}};
+}
+
 Commands Update(const vynRequest& request)
 {
     const vynTimeInfo time = vynUtil::StringToTimeInfo(request.GetParameter("itimes"));
@@ -71,6 +86,11 @@ Commands Update(const vynRequest& request)
     return commands;
 }
 
+Commands Resign()
+{
+    return {Command{"tCmd?Resign"}};
+}
+
 Commands Draw(const vynRequest& request)
 {
     const wxString answer = request.GetParameter("draw_response");
@@ -81,7 +101,22 @@ Commands Draw(const vynRequest& request)
     return {};
 }
 
-Commands Message(const vynRequest& request)
+Commands Invite(const vynRequest& request)
+{
+    return {Command{"tCmd?Invite", request.GetParameter("oid")}};
+}
+
+Commands GetPlayerInfo(const vynRequest& request)
+{
+    return {Command{"playerInfo?" + request.GetParameter("oid")}};
+}
+
+Commands UpdateStatus(const vynRequest& request)
+{
+    return {Command{"updateStatus?" + request.GetParameter("status")}};
+}
+
+Commands SendMessage(const vynRequest& request)
 {
     const wxString receiverId = request.GetParameter("oid");
     if (receiverId.empty())
@@ -95,29 +130,29 @@ std::optional<Commands> CommandsFor(const vynRequest& request)
     case vynREQUEST_LOGIN:
         return Login(request);
     case vynREQUEST_LOGOUT:
-        return Commands{Command{"logout?"}};
+        return Logout();
     case vynREQUEST_MOVE:
         return Move(request);
     case vynREQUEST_NEW:
-        return Commands{Command{"create?com.chesscape.server.xiangqi.TableHandler", "0"}};
+        return New();
     case vynREQUEST_JOIN:
         return Join(request);
     case vynREQUEST_LEAVE:
-        return Commands{Command{"closeTable?"}};
+        return Leave();
     case vynREQUEST_UPDATE:
         return Update(request);
     case vynREQUEST_RESIGN:
-        return Commands{Command{"tCmd?Resign"}};
+        return Resign();
     case vynREQUEST_DRAW:
         return Draw(request);
     case vynREQUEST_INVITE:
-        return Commands{Command{"tCmd?Invite", request.GetParameter("oid")}};
+        return Invite(request);
     case vynREQUEST_PLAYER_INFO:
-        return Commands{Command{"playerInfo?" + request.GetParameter("oid")}};
+        return GetPlayerInfo(request);
     case vynREQUEST_PLAYER_STATUS:
-        return Commands{Command{"updateStatus?" + request.GetParameter("status")}};
+        return UpdateStatus(request);
     case vynREQUEST_MSG:
-        return Message(request);
+        return SendMessage(request);
     default:
         return std::nullopt;
     }
@@ -129,20 +164,19 @@ bool HoldsFramingByte(const wxString& field)
     return field.find_first_of(FRAMING_BYTES) != wxString::npos;
 }
 
-wxString Frame(const Command& command)
+wxString TextOf(const Command& command)
 {
-    wxString frame;
-    frame << STX << DLE;
+    wxString text;
     for (const wxString& field : command)
-        frame << field << DLE;
-    return frame << ETX;
+        text << field << DLE;
+    return text.RemoveLast();
 }
 
 } // namespace
 
-vynResult EncodeRequest(const vynRequest& request, std::vector<wxString>& frames)
+vynResult EncodeRequest(const vynRequest& request, std::vector<wxString>& commandTexts)
 {
-    frames.clear();
+    commandTexts.clear();
     const std::optional<Commands> commands = CommandsFor(request);
     if (!commands)
         return vynRC_NOT_SUPPORTED;
@@ -151,8 +185,13 @@ vynResult EncodeRequest(const vynRequest& request, std::vector<wxString>& frames
         if (std::any_of(command.begin(), command.end(), HoldsFramingByte))
             return vynRC_ERR;
     }
-    std::transform(commands->begin(), commands->end(), std::back_inserter(frames), Frame);
+    std::transform(commands->begin(), commands->end(), std::back_inserter(commandTexts), TextOf);
     return vynRC_OK;
+}
+
+wxString Frame(const wxString& commandText)
+{
+    return wxString() << STX << DLE << commandText << DLE << ETX;
 }
 
 } // namespace chesscape

@@ -13,9 +13,9 @@ vynNetworkPlayer::vynNetworkPlayer(const wxString& id, vynPlayerType type, int s
 
 void vynNetworkPlayer::ConnectToServer()
 {
-    if (m_session != Session::NotBegun)
+    if (m_loginState != LoginState::NotBegun)
         return;
-    m_session = Session::LoggingIn;
+    m_loginState = LoginState::LoggingIn;
     vynLocalPlayer::ConnectToServer();
 }
 
@@ -25,7 +25,7 @@ bool vynNetworkPlayer::_AcceptServerData(const vynResponse& response)
         _OnConnectionEnded(response);
         return false;
     }
-    return m_session != Session::Over && !IsLogoutSent();
+    return m_loginState != LoginState::Over && !IsLogoutSent();
 }
 
 bool vynNetworkPlayer::_HandleFailedRequest(const vynResponse& response)
@@ -37,14 +37,14 @@ bool vynNetworkPlayer::_HandleFailedRequest(const vynResponse& response)
     if (response.code != vynRC_ERR)
         return false;
 
-    if (m_session != Session::Over)
+    if (m_loginState != LoginState::Over)
         _ShowInBox({response.GetText(), _("Request not sent"), vynPrompts::Icon::Warning});
     return true;
 }
 
 void vynNetworkPlayer::_OnLoginSuccess(int score, vynPlayerStatus status, const wxString& text)
 {
-    m_session = Session::LoggedIn;
+    m_loginState = LoginState::LoggedIn;
     SetScore(score);
 
     const wxWeakRef<vynSite> site(GetSite());
@@ -64,16 +64,16 @@ void vynNetworkPlayer::_OnLoginRefused(const wxString& code, const wxString& exp
 void vynNetworkPlayer::_OnLoginFailure(const vynResponse& response)
 {
     const wxWeakRef<vynSite> site(GetSite());
-    if (_EndSession())
+    if (_MarkLoginOver())
         site->OnResponse_LOGIN(response);
     if (site)
-        _EndFailedSession();
+        _ShutDownAfterFailedLogin();
 }
 
 void vynNetworkPlayer::_OnConnectionEnded(const vynResponse& response)
 {
     const bool wasLoggingIn = _IsLoginPending();
-    const bool isUnasked = _EndSession();
+    const bool isUnasked = _MarkLoginOver();
 
     LeaveAllTables();
     DisconnectFromServer();
@@ -92,9 +92,9 @@ void vynNetworkPlayer::_OnConnectionEnded(const vynResponse& response)
     }
 }
 
-bool vynNetworkPlayer::_EndSession()
+bool vynNetworkPlayer::_MarkLoginOver()
 {
-    return std::exchange(m_session, Session::Over) != Session::Over && !IsLogoutSent();
+    return std::exchange(m_loginState, LoginState::Over) != LoginState::Over && !IsLogoutSent();
 }
 
 void vynNetworkPlayer::_ShowInvitation(vynTable* table, const wxString& text)

@@ -9,7 +9,7 @@
 #include <deque>
 #include <set>
 
-/// What the user's player does on any server: it follows the session from the login to the end of
+/// What the user's player does on any server: it follows the login from its request to the end of
 /// the connection, and tells the user what the server or the connection has to say.
 ///
 /// An operation marked "modal" may run a message box, during which the site, this player and its
@@ -17,7 +17,7 @@
 class vynNetworkPlayer : public vynLocalPlayer
 {
 public:
-    /// A player has one session; a second call does nothing.
+    /// A player logs in once in its life; a second call does nothing.
     void ConnectToServer() override;
 
 protected:
@@ -27,10 +27,10 @@ protected:
 
     vynNetworkPlayer(const wxString& id, vynPlayerType type, int score);
 
-    bool _IsLoginPending() const { return m_session == Session::LoggingIn; }
+    bool _IsLoginPending() const { return m_loginState == LoginState::LoggingIn; }
 
     /// False when the response holds no server message to act on: it reports the
-    /// connection's end, which is then dealt with, or the session is over. Modal when false.
+    /// connection's end, which is then dealt with, or the login has ended. Modal when false.
     bool _AcceptServerData(const vynResponse& response);
 
     /// Deals with a request that could not be sent; false for any other response. Modal.
@@ -43,7 +43,7 @@ protected:
     void _OnLoginRefused(const wxString& code, const wxString& explanation = {});
 
     /// Brings the site's shut-down about, once a failed login has been shown.
-    virtual void _EndFailedSession() = 0;
+    virtual void _ShutDownAfterFailedLogin() = 0;
 
     // These go to the table or, when that is null, to a message box. Modal.
     void _ShowInvitation(vynTable* table, const wxString& text);
@@ -54,7 +54,7 @@ protected:
     void _ShowDrawOffer(vynTable& table, vynPlayer& offerer);
 
 private:
-    enum class Session
+    enum class LoginState
     {
         NotBegun,
         LoggingIn,
@@ -72,15 +72,15 @@ private:
     void _OnLoginFailure(const vynResponse& response);
     void _OnConnectionEnded(const vynResponse& response);
 
-    /// True when the session was on and the user had not asked for its end.
-    bool _EndSession();
+    /// True when that is news: the login had not ended yet, and the user had not asked for its end.
+    bool _MarkLoginOver();
 
     void _ShowAtTableOrInBox(vynTable* table, const wxString& text, const wxString& caption);
 
     /// Boxes come one after another: nested, a talkative server could exhaust the stack with them.
     void _ShowInBox(Notice notice);
 
-    Session m_session = Session::NotBegun;
+    LoginState m_loginState = LoginState::NotBegun;
     std::deque<Notice> m_notices; ///< The front is being shown.
     std::set<wxString> m_tablesAskingDraw;
 };

@@ -33,7 +33,7 @@ vynResult ParseCommand(const wxString& text, vynCommand& command)
 
 vynNetworkTableInfo ParseNetworkTable(const wxString& text, std::list<wxString>* observerIds)
 {
-    ContentTokenizer fields(text);
+    _ContentTokenizer fields(text);
     vynNetworkTableInfo table(fields.GetNext());
     table.group = fields.GetNext() == '0' ? vynGAME_GROUP_PUBLIC : vynGAME_GROUP_PRIVATE;
     table.gameType = fields.GetNext() == '0' ? vynGAME_TYPE_RATED : vynGAME_TYPE_NONRATED;

@@ -27,10 +27,10 @@ public:
 namespace kestrion {
 
 /// Reads the fields of a payload.
-class ContentTokenizer : public vynFieldReader
+class _ContentTokenizer : public vynFieldReader
 {
 public:
-    explicit ContentTokenizer(const wxString& content) : vynFieldReader(content, ';', Empty::Keep)
+    explicit _ContentTokenizer(const wxString& content) : vynFieldReader(content, ';', Empty::Keep)
     {}
 };
 

@@ -8,7 +8,7 @@
 
 #include <wx/log.h>
 
-using kestrion::ContentTokenizer;
+using kestrion::_ContentTokenizer;
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr char SUCCESS_CODE = '0';
 /// The subject of a payload that begins with a table's id and a player's.
 struct PlayerAtTable
 {
-    PlayerAtTable(const vynSite& site, ContentTokenizer& fields)
+    PlayerAtTable(const vynSite& site, _ContentTokenizer& fields)
         : table(site.FindTable(fields.GetNext())),
           player(site.FindPlayer(fields.GetNext()))
     {}
@@ -71,7 +71,7 @@ void vynMyPlayer::OnConnectionResponse(vynResponseEvent& event)
     }
 }
 
-void vynMyPlayer::_EndFailedSession()
+void vynMyPlayer::_ShutDownAfterFailedLogin()
 {
     GetSite()->OnShutdownReadyFromLocalPlayer();
 }
@@ -140,7 +140,7 @@ void vynMyPlayer::_HandleEvent_LOGIN(const wxString& code, const wxString& conte
         return;
     }
 
-    ContentTokenizer fields(content);
+    _ContentTokenizer fields(content);
     const wxString playerId = fields.GetNext();
     const int score = fields.GetNextInt();
     if (playerId == GetId())
@@ -151,13 +151,13 @@ void vynMyPlayer::_HandleEvent_LOGIN(const wxString& code, const wxString& conte
 
 void vynMyPlayer::_HandleEvent_LOGOUT(const wxString& content)
 {
-    GetSite()->OnPlayerLoggedOut(ContentTokenizer(content).GetNext());
+    GetSite()->OnPlayerLoggedOut(_ContentTokenizer(content).GetNext());
 }
 
 void vynMyPlayer::_HandleEvent_I_PLAYERS(const wxString& content)
 {
     for (const wxString& line : kestrion::ParseLines(content)) {
-        ContentTokenizer fields(line);
+        _ContentTokenizer fields(line);
         const wxString playerId = fields.GetNext();
         GetSite()->OnPlayerLoggedIn(playerId, fields.GetNextInt(), vynPLAYER_STATUS_UNKNOWN);
     }
@@ -185,14 +185,14 @@ void vynMyPlayer::_HandleEvent_I_TABLE(const wxString& content)
 
 void vynMyPlayer::_HandleEvent_I_MOVES(const wxString& content)
 {
-    ContentTokenizer fields(content);
+    _ContentTokenizer fields(content);
     if (const auto table = GetSite()->FindTable(fields.GetNext()))
         table->OnPastMoves(kestrion::ParseMovesString(fields.GetNext()));
 }
 
 void vynMyPlayer::_HandleEvent_E_JOIN(const wxString& content)
 {
-    ContentTokenizer fields(content);
+    _ContentTokenizer fields(content);
     const wxString tableId = fields.GetNext();
     const wxString playerId = fields.GetNext();
     const int score = fields.GetNextInt();
@@ -201,14 +201,14 @@ void vynMyPlayer::_HandleEvent_E_JOIN(const wxString& content)
 
 void vynMyPlayer::_HandleEvent_LEAVE(const wxString& content)
 {
-    ContentTokenizer fields(content);
+    _ContentTokenizer fields(content);
     if (const PlayerAtTable subject(*GetSite(), fields); subject.IsKnown())
         subject.table->OnLeave_FromNetwork(subject.player);
 }
 
 void vynMyPlayer::_HandleEvent_UPDATE(const wxString& content)
 {
-    ContentTokenizer fields(content);
+    _ContentTokenizer fields(content);
     const PlayerAtTable subject(*GetSite(), fields);
     if (!subject.IsKnown())
         return;
@@ -221,21 +221,21 @@ void vynMyPlayer::_HandleEvent_UPDATE(const wxString& content)
 
 void vynMyPlayer::_HandleEvent_MOVE(const wxString& content)
 {
-    ContentTokenizer fields(content);
+    _ContentTokenizer fields(content);
     if (const PlayerAtTable subject(*GetSite(), fields); subject.table)
         subject.table->OnNewMove(fields.GetNext());
 }
 
 void vynMyPlayer::_HandleEvent_DRAW(const wxString& content)
 {
-    ContentTokenizer fields(content);
+    _ContentTokenizer fields(content);
     if (const PlayerAtTable subject(*GetSite(), fields); subject.IsKnown())
         _ShowDrawOffer(*subject.table, *subject.player);
 }
 
 void vynMyPlayer::_HandleEvent_E_END(const wxString& content)
 {
-    ContentTokenizer fields(content);
+    _ContentTokenizer fields(content);
     const auto table = GetSite()->FindTable(fields.GetNext());
     const vynGameStatus status = vynUtil::StringToGameStatus(fields.GetNext());
     if (table)
@@ -244,7 +244,7 @@ void vynMyPlayer::_HandleEvent_E_END(const wxString& content)
 
 void vynMyPlayer::_HandleEvent_E_SCORE(const wxString& content)
 {
-    ContentTokenizer fields(content);
+    _ContentTokenizer fields(content);
     const PlayerAtTable subject(*GetSite(), fields);
     if (!subject.IsKnown())
         return;
@@ -257,13 +257,13 @@ void vynMyPlayer::_HandleEvent_E_SCORE(const wxString& content)
 
 void vynMyPlayer::_HandleEvent_RESET(const wxString& content)
 {
-    if (const auto table = GetSite()->FindTable(ContentTokenizer(content).GetNext()))
+    if (const auto table = GetSite()->FindTable(_ContentTokenizer(content).GetNext()))
         table->OnGameReset_FromNetwork();
 }
 
 void vynMyPlayer::_HandleEvent_INVITE(const wxString& tableId, const wxString& content)
 {
-    ContentTokenizer fields(content);
+    _ContentTokenizer fields(content);
     const wxString inviterId = fields.GetNext();
     const int score = fields.GetNextInt();
     _ShowInvitation(GetActiveTable().get(),
@@ -273,7 +273,7 @@ void vynMyPlayer::_HandleEvent_INVITE(const wxString& tableId, const wxString& c
 
 void vynMyPlayer::_HandleEvent_PLAYER_INFO(const wxString& content)
 {
-    ContentTokenizer fields(content);
+    _ContentTokenizer fields(content);
     vynPlayerStats stats;
     stats.id = fields.GetNext();
     for (int* number : {&stats.score, &stats.wins, &stats.draws, &stats.losses})
@@ -283,7 +283,7 @@ void vynMyPlayer::_HandleEvent_PLAYER_INFO(const wxString& content)
 
 void vynMyPlayer::_HandleEvent_MSG(const wxString& tableId, const wxString& content)
 {
-    ContentTokenizer fields(content);
+    _ContentTokenizer fields(content);
     const wxString senderId = fields.GetNext();
     const wxString text = vynUtil::UnescapeURL(fields.GetNext());
     if (tableId.empty()) {

@@ -18,7 +18,7 @@ private:
     void OnConnectionResponse_PlayerData(vynResponseEvent& event);
     void OnConnectionResponse(vynResponseEvent& event);
 
-    void _EndFailedSession() override;
+    void _ShutDownAfterFailedLogin() override;
 
     static vynResult _ParseCommand(const wxMemoryBuffer& bytes, vynCommand& command);
     void _Dispatch(const vynCommand& command);

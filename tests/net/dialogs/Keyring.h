@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-/// A session bus of the test's own, on which a real gnome-keyring can come and go. The bus starts
+/// A D-Bus daemon of the test's own, on which a real gnome-keyring can come and go. The bus starts
 /// nothing by itself.
 class Keyring
 {
