@@ -4,6 +4,8 @@
 #include "net/Servers.h"
 #include "net/socket/vynFraming.h"
 
+#include <wx/timer.h>
+
 #include <random>
 
 namespace net {
@@ -101,6 +103,20 @@ TEST_P(FailureTest, QuittingWhileTheServerStaysSilent)
     EXPECT_TRUE(m_user.progressShown);
     vynSiteManager::GetInstance()->Close();
     EXPECT_THAT(MessagesAtTheEnd(), IsEmpty());
+}
+
+TEST_P(FailureTest, AnOverdueLoginIsReportedAndMayStillSucceed)
+{
+    wxTimer timer;
+    wxTimerEvent timeIsUp(timer);
+    Connect(GetParam());
+    m_user.Player().ProcessEvent(timeIsUp);
+    EXPECT_THAT(m_log.Messages(), ElementsAre(HasSubstr("has not answered the login")));
+
+    Say({Either("op=LOGIN&code=0&content=me;1600", "login=me|1600|O")});
+    m_user.Player().ProcessEvent(timeIsUp);
+    EXPECT_EQ(m_user.Player().GetScore(), 1600);
+    EXPECT_EQ(m_log.Messages().size(), 1U);
 }
 
 TEST_P(FailureTest, ADropBeforeTheLogin)

@@ -3,19 +3,30 @@
 #include "core/play/vynTable.h"
 #include "core/site/vynSite.h"
 
+#include <wx/log.h>
 #include <wx/weakref.h>
 
 #include <utility>
 
+namespace {
+
+/// As long as the site shows its progress dialog.
+constexpr int LOGIN_PATIENCE_MILLISECONDS = 30'000;
+
+} // namespace
+
 vynNetworkPlayer::vynNetworkPlayer(const wxString& id, vynPlayerType type, int score)
     : vynLocalPlayer(id, type, score)
-{}
+{
+    Bind(wxEVT_TIMER, &vynNetworkPlayer::_OnLoginOverdue, this);
+}
 
 void vynNetworkPlayer::ConnectToServer()
 {
     if (m_loginState != LoginState::NotBegun)
         return;
     m_loginState = LoginState::LoggingIn;
+    m_loginTimer.StartOnce(LOGIN_PATIENCE_MILLISECONDS);
     vynLocalPlayer::ConnectToServer();
 }
 
@@ -59,6 +70,13 @@ void vynNetworkPlayer::_OnLoginRefused(const wxString& code, const wxString& exp
     if (!explanation.empty())
         text << ' ' << explanation;
     _OnLoginFailure(vynResponse(vynREQUEST_LOGIN, vynRC_ERR, text));
+}
+
+void vynNetworkPlayer::_OnLoginOverdue(wxTimerEvent& /*event*/)
+{
+    // No message box: a timer also fires while the progress dialog yields, which the log waits out.
+    if (_IsLoginPending() && !IsLogoutSent())
+        wxLogWarning(_("The server %s has not answered the login yet."), GetSite()->GetName());
 }
 
 void vynNetworkPlayer::_OnLoginFailure(const vynResponse& response)

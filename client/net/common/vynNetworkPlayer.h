@@ -4,6 +4,7 @@
 #include "core/play/vynPrompts.h"
 #include "core/play/vynResponse.h"
 
+#include <wx/timer.h>
 #include <wx/translation.h>
 
 #include <deque>
@@ -69,6 +70,7 @@ private:
         vynPrompts::Icon icon = vynPrompts::Icon::Information;
     };
 
+    void _OnLoginOverdue(wxTimerEvent& event);
     void _OnLoginFailure(const vynResponse& response);
     void _OnConnectionEnded(const vynResponse& response);
 
@@ -81,6 +83,7 @@ private:
     void _ShowInBox(Notice notice);
 
     LoginState m_loginState = LoginState::NotBegun;
+    wxTimer m_loginTimer{this};
     std::deque<Notice> m_notices; ///< The front is being shown.
     std::set<wxString> m_tablesAskingDraw;
 };
