@@ -149,18 +149,6 @@ TEST_F(Shell, OptionsApplyToTheOpenTableAndAreKeptAcrossARestart)
 
 TEST_F(Shell, AChosenLanguageShowsAtTheNextStartWithoutItsLocale)
 {
-    const std::string folder = program.UseOwnData() + "/locale/zh_CN/LC_MESSAGES";
-    std::filesystem::create_directories(folder);
-    program.WriteFile("catalog.po", R"(msgid ""
-msgstr "Content-Type: text/plain; charset=UTF-8\n"
-msgid "&Help"
-msgstr "帮助"
-)");
-    ASSERT_EQ(support::ChildProcess(
-                  {"msgfmt", "-o", folder + "/vynmarch.mo", program.HomePath("catalog.po")})
-                  .Wait(),
-              0);
-
     program.Configure();
     program.Start();
     program.Press("ctrl+o");
@@ -174,8 +162,18 @@ msgstr "帮助"
     EXPECT_EQ(program.ReadConfiguration()["/Options/language"], "zh_CN");
 
     program.Start();
-    program.Await("menu", "帮助");
+    program.Await("menu", "帮助(H)");
     program.Quit();
+}
+
+TEST_F(Shell, TheOtherLanguagesHaveTheirCatalogs)
+{
+    for (const auto& [language, helpMenu] : {std::pair{"fr", "Aide"}, {"vi", "Trợ giúp"}}) {
+        program.Configure({{"/Options/language", language}});
+        program.Start();
+        program.Await("menu", helpMenu);
+        program.Quit();
+    }
 }
 
 TEST_F(Shell, DamagedSettingsLeaveTheProgramUsable)
