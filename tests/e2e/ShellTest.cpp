@@ -93,6 +93,20 @@ TEST_F(Shell, CancellingBothQuestionsStoresTheDefaults)
                                       {"/Board/Color/foreground", "rgb(255, 255, 255)"}}));
 }
 
+TEST_F(Shell, TheWelcomeComesUpOverTheMiddleOfTheFrame)
+{
+    program.Configure({{"/Options/welcome", "1"}});
+    program.Launch();
+    const Point centre = program.AwaitWindow("Getting Started").place.Centre();
+    program.ClickButton("Change Options...");
+    program.ClickButton("Cancel");
+
+    const Point expected = program.AwaitMainWindow().place.Centre();
+    EXPECT_NEAR(centre.x, expected.x, 30);
+    EXPECT_NEAR(centre.y, expected.y, 30);
+    program.Quit();
+}
+
 TEST_F(Shell, OptionsApplyToTheOpenTableAndAreKeptAcrossARestart)
 {
     program.Configure();

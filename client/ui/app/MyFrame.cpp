@@ -27,6 +27,7 @@ constexpr char KEY_SITES_WIDTH[] = "/Layout/Sites/size/x";
 
 constexpr int DEFAULT_SITES_WIDTH = 200;
 constexpr int MIN_SITES_WIDTH = 40;
+constexpr int MIN_TABLE_AREA_WIDTH = 200;
 constexpr int SITES_BORDER = 2;
 constexpr int SITES_TREE_HEIGHT = 100;
 constexpr int MIN_PANE_HEIGHT = 20;
@@ -68,14 +69,13 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxMDIParentFrame)
     EVT_MENU(vynID_TOGGLE_SOUND, MyFrame::OnToggleSound)
     EVT_MENU(wxID_PREFERENCES, MyFrame::OnOptions)
     EVT_CHAR_HOOK(MyFrame::OnCharHook)
-    EVT_SHOW(MyFrame::OnShow)
 wxEND_EVENT_TABLE()
 
 MyFrame::MyFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
                  const wxSize& size, long style)
     : wxMDIParentFrame(parent, id, title, position, size, style)
 {
-    // Until OnShow: see m_hasAppeared.
+    // Until the first paint: see m_hasAppeared.
     wxLog::Suspend();
 
     SetIcon(vynGetProgramIcon());
@@ -100,7 +100,7 @@ MyFrame::~MyFrame()
 void MyFrame::_CreateSitesUI()
 {
     const bool isUsable = _GetDefaultSitesLayout(m_sitesWidth) && m_sitesWidth >= MIN_SITES_WIDTH &&
-                          m_sitesWidth + MyChild::MIN_SIDE <= GetSize().x;
+                          m_sitesWidth + MIN_TABLE_AREA_WIDTH <= GetSize().x;
     if (!isUsable)
         m_sitesWidth = DEFAULT_SITES_WIDTH;
 
@@ -119,6 +119,7 @@ void MyFrame::_CreateSitesUI()
     m_splitter->SetMinimumPaneSize(MIN_PANE_HEIGHT);
 
     m_sitesUI = new vynSitesUI(m_splitter, [this](vynSite* site) { OnSiteSelectionChanged(site); });
+    m_sitesUI->Bind(wxEVT_PAINT, &MyFrame::OnSitesPaint, this);
     vynSiteManager::GetInstance()->SetSitesUI(m_sitesUI);
     m_splitter->Initialize(m_sitesUI);
 }
@@ -171,9 +172,9 @@ void MyFrame::_SetActiveSitePlayersUI(vynPlayersUI* list)
 
 void MyFrame::_LayoutWindows()
 {
-    // Sizes are reported before the panel exists, and GTK objects to a table area of less than
-    // nothing.
-    const int widest = GetClientSize().x - MyChild::MIN_SIDE;
+    // Sizes are reported before the panel exists, and GTK objects to a table area too narrow for
+    // a tab.
+    const int widest = GetClientSize().x - MIN_TABLE_AREA_WIDTH;
     if (m_sitesPanel == nullptr || widest < MIN_SITES_WIDTH)
         return;
 
@@ -207,11 +208,13 @@ void MyFrame::OnUpdateServersWindow(wxUpdateUIEvent& event)
     event.Check(m_sitesPanel->IsShown());
 }
 
-void MyFrame::OnShow(wxShowEvent& event)
+void MyFrame::OnSitesPaint(wxPaintEvent& event)
 {
     event.Skip();
-    if (event.IsShown() && !std::exchange(m_hasAppeared, true))
+    if (!std::exchange(m_hasAppeared, true)) {
         wxLog::Resume();
+        wxWakeUpIdle();
+    }
 }
 
 void MyFrame::OnIdle(wxIdleEvent& event)

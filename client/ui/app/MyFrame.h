@@ -61,7 +61,7 @@ private:
     void OnServersSashDrag(wxSashEvent& event);
     void OnShowServersWindow(wxCommandEvent& event);
     void OnUpdateServersWindow(wxUpdateUIEvent& event);
-    void OnShow(wxShowEvent& event);
+    void OnSitesPaint(wxPaintEvent& event);
     void OnIdle(wxIdleEvent& event);
     void OnQuit(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
@@ -116,7 +116,7 @@ private:
     vynSitesUI* m_sitesUI = nullptr;
     std::list<MyChild*> m_children; ///< Oldest first. Each holds its table.
     /// GTK puts the frame on the screen some time after Show. The welcome and the log's reports
-    /// wait for that, or the frame would come up over them and take the keyboard.
+    /// wait for that, or they would be placed wrongly and the frame would come up over them.
     bool m_hasAppeared = false;
     bool m_welcomeShown = false;
     wxWeakRef<wxWindow> m_checkUpdatesUI;
