@@ -2,9 +2,9 @@
 
 #include "core/game/vynUtil.h"
 #include "core/site/vynSiteFlags.h"
+#include "platform/vynStoredLayout.h"
 
 #include <wx/button.h>
-#include <wx/confbase.h>
 #include <wx/display.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
@@ -21,10 +21,7 @@ constexpr std::array s_headings{wxTRANSLATE("Table"),      wxTRANSLATE("Group"),
                                 wxTRANSLATE("Red Player"), wxTRANSLATE("Black Player")};
 constexpr int COLUMN_COUNT = s_headings.size();
 
-constexpr char KEY_X[] = "/Layout/TablesDialog/position/x";
-constexpr char KEY_Y[] = "/Layout/TablesDialog/position/y";
-constexpr char KEY_WIDTH[] = "/Layout/TablesDialog/size/x";
-constexpr char KEY_HEIGHT[] = "/Layout/TablesDialog/size/y";
+constexpr char DIALOG_LAYOUT[] = "/Layout/TablesDialog";
 
 constexpr int BORDER = 10;
 constexpr int BUTTON_GAP = 5;
@@ -93,11 +90,8 @@ vynTablesDialog::vynTablesDialog(wxWindow* parent, wxConfigBase& config, wxWindo
 
 int vynTablesDialog::ShowModalView()
 {
-    wxModalDialogHook::Register();
-    const int result = ShowModal();
-    wxModalDialogHook::Unregister();
-    if (!m_siteDeleted)
-        return result;
+    if (const std::optional<int> result = m_modal.Show())
+        return *result;
 
     Destroy();
     return COMMAND_ID_SITE_DELETED;
@@ -105,12 +99,8 @@ int vynTablesDialog::ShowModalView()
 
 void vynTablesDialog::OnSiteDeleted()
 {
-    m_siteDeleted = true;
-    _EndIfSiteDeleted();
-
-    // With its last site the main frame may go too, and would delete this dialog under ShowModal.
-    if (wxWindow* parent = GetParent())
-        parent->RemoveChild(this);
+    _SaveDefaultLayout();
+    m_modal.OnOwnerGone();
 }
 
 void vynTablesDialog::DestroyView()
@@ -151,20 +141,6 @@ void vynTablesDialog::OnButtonClose(wxCommandEvent& event)
 void vynTablesDialog::OnListItemDClick(wxListEvent& event)
 {
     OnButtonJoin(event);
-}
-
-int vynTablesDialog::Enter(wxDialog* dialog)
-{
-    if (dialog != this)
-        ++m_dialogsAbove;
-    return wxID_NONE;
-}
-
-void vynTablesDialog::Exit(wxDialog* dialog)
-{
-    if (dialog != this)
-        --m_dialogsAbove;
-    _EndIfSiteDeleted();
 }
 
 void vynTablesDialog::_FillList(const vynNetworkTableInfoList& tables)
@@ -229,20 +205,12 @@ void vynTablesDialog::_OnDialogClosed(CommandId result)
     EndModal(result);
 }
 
-void vynTablesDialog::_EndIfSiteDeleted()
-{
-    // Under another modal dialog EndModal would hide this one and leave its loop running for ever.
-    // And the site can go between the user's choice and the end of the loop.
-    if (m_siteDeleted && m_dialogsAbove == 0 && IsModal())
-        _OnDialogClosed(COMMAND_ID_SITE_DELETED);
-}
-
 void vynTablesDialog::_ApplyDefaultLayout()
 {
     wxPoint position;
     wxSize size;
-    const bool isSaved = m_config.Read(KEY_X, &position.x) && m_config.Read(KEY_Y, &position.y) &&
-                         m_config.Read(KEY_WIDTH, &size.x) && m_config.Read(KEY_HEIGHT, &size.y);
+    const bool isSaved = vynStoredLayout::ReadPosition(m_config, DIALOG_LAYOUT, position) &&
+                         vynStoredLayout::ReadSize(m_config, DIALOG_LAYOUT, size);
     if (!isSaved) {
         size = FromDIP(wxSize(FIRST_WIDTH, FIRST_HEIGHT));
         int width = 2 * FromDIP(BORDER) + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_list);
@@ -262,11 +230,8 @@ void vynTablesDialog::_ApplyDefaultLayout()
 
 void vynTablesDialog::_SaveDefaultLayout()
 {
-    const wxRect place = GetRect();
-    m_config.Write(KEY_X, place.x);
-    m_config.Write(KEY_Y, place.y);
-    m_config.Write(KEY_WIDTH, place.width);
-    m_config.Write(KEY_HEIGHT, place.height);
+    vynStoredLayout::WritePosition(m_config, DIALOG_LAYOUT, GetPosition());
+    vynStoredLayout::WriteSize(m_config, DIALOG_LAYOUT, GetSize());
 }
 
 int vynTablesDialog::_CompareTablesCallBack(wxIntPtr number1, wxIntPtr number2, wxIntPtr)

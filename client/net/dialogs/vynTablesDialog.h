@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/site/vynSiteViews.h"
+#include "platform/vynOwnedModal.h"
 
 #include <wx/dialog.h>
-#include <wx/modalhook.h>
 
 class wxConfigBase;
 class wxListCtrl;
@@ -12,7 +12,7 @@ class wxSizer;
 
 /// The modal list of a server's tables. It only collects the user's choice, on which the site acts.
 /// The site shows it once and destroys it; it remembers its place and size. Main thread only.
-class vynTablesDialog : public wxDialog, public vynTablesView, private wxModalDialogHook
+class vynTablesDialog : public wxDialog, public vynTablesView
 {
 public:
     enum : int
@@ -39,17 +39,12 @@ private:
     void OnButtonClose(wxCommandEvent& event);
     void OnListItemDClick(wxListEvent& event);
 
-    // Any modal dialog of the program, this one included, opens or has closed.
-    int Enter(wxDialog* dialog) override;
-    void Exit(wxDialog* dialog) override;
-
     void _FillList(const vynNetworkTableInfoList& tables);
     void _FitColumns();
     void _SelectTable(const wxString& id);
     wxSizer* _CreateButtons();
 
     void _OnDialogClosed(CommandId result);
-    void _EndIfSiteDeleted();
 
     void _ApplyDefaultLayout();
     void _SaveDefaultLayout();
@@ -60,8 +55,7 @@ private:
     wxListCtrl* m_list;
     wxString m_selectedId;
     unsigned int m_actionFlags;
-    bool m_siteDeleted = false;
-    int m_dialogsAbove = 0; ///< Modal ones, opened after this one.
+    vynOwnedModal m_modal{*this};
 
     wxDECLARE_EVENT_TABLE();
 };

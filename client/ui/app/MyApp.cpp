@@ -2,6 +2,7 @@
 
 #include "core/play/vynAIPluginMgr.h"
 #include "core/site/vynSiteManager.h"
+#include "platform/vynStoredLayout.h"
 #include "ui/app/MyFrame.h"
 #include "ui/app/vynLanguages.h"
 #include "ui/app/vynPlacement.h"
@@ -13,10 +14,7 @@
 
 namespace {
 
-constexpr char KEY_FRAME_X[] = "/Layout/Frame/position/x";
-constexpr char KEY_FRAME_Y[] = "/Layout/Frame/position/y";
-constexpr char KEY_FRAME_WIDTH[] = "/Layout/Frame/size/x";
-constexpr char KEY_FRAME_HEIGHT[] = "/Layout/Frame/size/y";
+constexpr char FRAME_LAYOUT[] = "/Layout/Frame";
 
 } // namespace
 
@@ -115,21 +113,16 @@ int MyApp::_SelectAndSaveLanguage()
 
 bool MyApp::GetDefaultFrameLayout(wxPoint& position, wxSize& size) const
 {
-    using vynPlacement::ReadPixels;
     position = wxDefaultPosition;
     size = wxSize(0, 0);
-    return ReadPixels(*m_config, KEY_FRAME_X, position.x) &&
-           ReadPixels(*m_config, KEY_FRAME_Y, position.y) &&
-           ReadPixels(*m_config, KEY_FRAME_WIDTH, size.x) &&
-           ReadPixels(*m_config, KEY_FRAME_HEIGHT, size.y);
+    return vynStoredLayout::ReadPosition(*m_config, FRAME_LAYOUT, position) &&
+           vynStoredLayout::ReadSize(*m_config, FRAME_LAYOUT, size);
 }
 
 bool MyApp::SaveDefaultFrameLayout(const wxPoint& position, const wxSize& size)
 {
-    m_config->Write(KEY_FRAME_X, position.x);
-    m_config->Write(KEY_FRAME_Y, position.y);
-    m_config->Write(KEY_FRAME_WIDTH, size.x);
-    m_config->Write(KEY_FRAME_HEIGHT, size.y);
+    vynStoredLayout::WritePosition(*m_config, FRAME_LAYOUT, position);
+    vynStoredLayout::WriteSize(*m_config, FRAME_LAYOUT, size);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/play/vynRecords.h"
-#include "ui/app/vynModalWatch.h"
+#include "platform/vynModalWatch.h"
 #include "ui/app/vynOptionStore.h"
 #include "ui/dialogs/vynLanguageInfo.h"
 

@@ -1,6 +1,7 @@
 #include "ui/app/MyFrame.h"
 
 #include "core/site/vynSiteManager.h"
+#include "platform/vynStoredLayout.h"
 #include "ui/app/MyApp.h"
 #include "ui/app/MyChild.h"
 #include "ui/app/vynBuiltinImages.h"
@@ -126,7 +127,7 @@ void MyFrame::_CreateSitesUI()
 
 bool MyFrame::_GetDefaultSitesLayout(int& width)
 {
-    return vynPlacement::ReadPixels(*wxGetApp().GetConfig(), KEY_SITES_WIDTH, width);
+    return vynStoredLayout::ReadPixels(*wxGetApp().GetConfig(), KEY_SITES_WIDTH, width);
 }
 
 void MyFrame::_SaveDefaultSitesLayout(int width)

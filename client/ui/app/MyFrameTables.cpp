@@ -3,16 +3,14 @@
 #include "ui/app/MyFrame.h"
 
 #include "core/site/vynSite.h"
+#include "platform/vynStoredLayout.h"
 #include "ui/app/MyApp.h"
 #include "ui/app/MyChild.h"
 #include "ui/app/vynPlacement.h"
 
-#include <wx/confbase.h>
-
 namespace {
 
-constexpr char KEY_TABLE_WIDTH[] = "/Layout/Table/size/x";
-constexpr char KEY_TABLE_HEIGHT[] = "/Layout/Table/size/y";
+constexpr char TABLE_LAYOUT[] = "/Layout/Table";
 
 constexpr int DEFAULT_TABLE_WIDTH = 666;
 constexpr int DEFAULT_TABLE_HEIGHT = 586;
@@ -77,14 +75,11 @@ void MyFrame::GrowTableArea(const wxSize& growth)
 
 bool MyFrame::_GetDefaultTableLayout(wxSize& size)
 {
-    const wxConfigBase& config = *wxGetApp().GetConfig();
     size = wxSize(0, 0);
-    return vynPlacement::ReadPixels(config, KEY_TABLE_WIDTH, size.x) &&
-           vynPlacement::ReadPixels(config, KEY_TABLE_HEIGHT, size.y);
+    return vynStoredLayout::ReadSize(*wxGetApp().GetConfig(), TABLE_LAYOUT, size);
 }
 
 void MyFrame::_SaveDefaultTableLayout(const wxSize& size)
 {
-    wxGetApp().GetConfig()->Write(KEY_TABLE_WIDTH, size.x);
-    wxGetApp().GetConfig()->Write(KEY_TABLE_HEIGHT, size.y);
+    vynStoredLayout::WriteSize(*wxGetApp().GetConfig(), TABLE_LAYOUT, size);
 }

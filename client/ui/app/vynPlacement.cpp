@@ -1,6 +1,5 @@
 #include "ui/app/vynPlacement.h"
 
-#include <wx/confbase.h>
 #include <wx/display.h>
 
 #include <algorithm>
@@ -8,20 +7,10 @@
 namespace vynPlacement {
 namespace {
 
-constexpr long MAX_PIXELS = 30000;
 constexpr int DEFAULT_EXTRA_WIDTH = 200;
 constexpr int DEFAULT_SPARE_HEIGHT = 150;
 
 } // namespace
-
-bool ReadPixels(const wxConfigBase& config, const wxString& key, int& value)
-{
-    long stored = 0;
-    if (!config.Read(key, &stored))
-        return false;
-    value = static_cast<int>(std::clamp(stored, -MAX_PIXELS, MAX_PIXELS));
-    return true;
-}
 
 wxRect DefaultFrame(const wxRect& display)
 {

@@ -4,16 +4,10 @@
 
 #include <wx/gdicmn.h>
 
-class wxConfigBase;
-
 namespace vynPlacement {
 
 inline constexpr int MIN_FRAME_WIDTH = 400;
 inline constexpr int MIN_FRAME_HEIGHT = 300;
-
-/// False, leaving the value alone, when the key is missing or holds no number. A number beyond any
-/// display is cut down to one that can be added to without overflow.
-bool ReadPixels(const wxConfigBase& config, const wxString& key, int& value);
 
 /// The main frame of a first start.
 wxRect DefaultFrame(const wxRect& display);

@@ -2,10 +2,10 @@
 
 #include "core/game/vynUtil.h"
 #include "core/play/vynTable.h"
+#include "platform/vynOwnedModal.h"
 #include "ui/board/vynBoardButtons.h"
 #include "ui/board/vynSeatRow.h"
 #include "ui/dialogs/vynOptionDialog.h"
-#include "ui/dialogs/vynOwnedModal.h"
 #include "ui/panels/vynChatPanel.h"
 #include "ui/panels/vynPlayersUI.h"
 #include "ui/panels/vynWallOutput.h"
@@ -524,7 +524,7 @@ void vynBoard::OnDrawRequest(const wxString& playerId, bool askUser)
     // Unlike the native box, this one can be closed when the table goes.
     wxGenericMessageDialog question(this, offer + "\nDo you want to accept a Draw?", "Confirmation",
                                     wxYES_NO | wxCANCEL | wxICON_QUESTION | wxCENTRE);
-    if (vynShowOwnedModal(question, *this) != wxID_YES)
+    if (vynOwnedModal(question).ShowFor(*this) != wxID_YES)
         return;
 
     m_table->OnDrawResponse_FromBoard(/*accept=*/true);
@@ -537,7 +537,7 @@ void vynBoard::OnButtonOptions(wxCommandEvent& /*event*/)
     const unsigned int flags = m_state.CanChangeSettings() ? 0U : vynOptionDialog::FLAG_READ_ONLY;
     vynOptionDialog dialog(this, wxID_ANY, _("Table settings"), m_table, flags);
     dialog.Centre();
-    if (vynShowOwnedModal(dialog, *this) == wxID_OK)
+    if (vynOwnedModal(dialog).ShowFor(*this) == wxID_OK)
         m_table->OnOptionsCommand_FromBoard(dialog.IsRatedGame(), dialog.GetNewTimeInfo());
 }
 
