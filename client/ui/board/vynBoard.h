@@ -158,7 +158,7 @@ private:
     bool m_soundOn = true;
     vynSound m_moveSound;
 
-    bool m_shown = false; ///< The controls below the drawn board's exist.
+    bool m_shown = false; ///< ShowUI has built the controls.
     vynCoreBoard* m_coreBoard = nullptr;
     vynSeatRow* m_redRow = nullptr;
     vynSeatRow* m_blackRow = nullptr;

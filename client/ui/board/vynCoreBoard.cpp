@@ -16,13 +16,6 @@ namespace {
 /// How far the pointer may stray before a press becomes a drag.
 constexpr int DRAG_TOLERANCE = 2;
 
-void DrawHighlight(wxDC& dc, const wxRect& rect)
-{
-    dc.SetPen(*wxCYAN_PEN);
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.DrawRectangle(rect);
-}
-
 /// A drawn background ignores an area that is too small, and would stay as large as it last was.
 wxSize AtLeastMinimum(wxSize size)
 {
@@ -172,7 +165,8 @@ bool vynCoreBoard::DoGameReview_PREV(bool refresh)
 
     m_review.StepBack();
     const vynMove* earlier = m_review.GetLastShown();
-    _Highlight(earlier != nullptr ? _FindPieceAt(earlier->newPosition) : nullptr, refresh);
+    _DrawAndHighlightPiece(earlier != nullptr ? _FindPieceAt(earlier->newPosition) : nullptr,
+                           refresh);
     return earlier == nullptr || m_highlightedPiece != nullptr;
 }
 
@@ -272,7 +266,7 @@ void vynCoreBoard::_DrawAllPieces(wxDC& dc) const
         const wxRect rect = _GetRect(*piece);
         _DrawPieceWithDC(dc, *piece, rect.GetTopLeft());
         if (piece->IsHighlighted() && !rect.IsEmpty())
-            DrawHighlight(dc, rect);
+            _DrawHighlight(dc, rect);
     }
 }
 
@@ -283,17 +277,24 @@ void vynCoreBoard::_DrawGesture(wxDC& dc) const
         return;
 
     if (m_gesture.target.IsValid())
-        DrawHighlight(dc, _GetRectAt(*piece, m_gesture.target));
+        _DrawHighlight(dc, _GetRectAt(*piece, m_gesture.target));
     if (m_gesture.state == MouseState::Dragging)
         _DrawPieceWithDC(dc, *piece, m_gesture.dragOrigin);
     else if (m_moveMode != vynMOVE_MODE_DRAG_N_DROP)
-        DrawHighlight(dc, _GetRect(*piece));
+        _DrawHighlight(dc, _GetRect(*piece));
 }
 
 void vynCoreBoard::_DrawPieceWithDC(wxDC& dc, const vynPiece& piece, const wxPoint& origin) const
 {
     if (piece.GetBitmap().IsOk() && IsExposed(wxRect(origin, piece.GetSize())))
         vynUtil::DrawBitmapOnDC(dc, piece.GetBitmap(), origin.x, origin.y);
+}
+
+void vynCoreBoard::_DrawHighlight(wxDC& dc, const wxRect& rect)
+{
+    dc.SetPen(*wxCYAN_PEN);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(rect);
 }
 
 void vynCoreBoard::_Invalidate(const wxRect& rect)
@@ -388,11 +389,11 @@ bool vynCoreBoard::_MovePieceTo(vynPiece& piece, const vynPosition& position, bo
     }
     piece.SetPosition(position);
     if (highlight)
-        _Highlight(&piece, refresh);
+        _DrawAndHighlightPiece(&piece, refresh);
     return true;
 }
 
-void vynCoreBoard::_Highlight(vynPiece* piece, bool refresh)
+void vynCoreBoard::_DrawAndHighlightPiece(vynPiece* piece, bool refresh)
 {
     for (vynPiece* changed : {m_highlightedPiece, piece}) {
         if (changed == nullptr)

@@ -125,6 +125,7 @@ private:
     void _DrawAllPieces(wxDC& dc) const;
     void _DrawGesture(wxDC& dc) const;
     void _DrawPieceWithDC(wxDC& dc, const vynPiece& piece, const wxPoint& origin) const;
+    static void _DrawHighlight(wxDC& dc, const wxRect& rect);
     void _Invalidate(const wxRect& rect);
     void _InvalidateGesture();
 
@@ -137,7 +138,8 @@ private:
     vynPiece* _FindPieceAt(const vynPosition& position, bool includeInactive = false) const;
     void _FindAndCapturePieceAt(const vynPosition& position, bool refresh);
     bool _MovePieceTo(vynPiece& piece, const vynPosition& position, bool highlight, bool refresh);
-    void _Highlight(vynPiece* piece, bool refresh);
+    /// Takes the highlight from the piece that had it; a null piece leaves none highlighted.
+    void _DrawAndHighlightPiece(vynPiece* piece, bool refresh);
     bool _RestoreCapturedPiece(const vynPosition& position, bool refresh);
 
     void _OnMouseEvent_DragNDrop(const wxMouseEvent& event);
