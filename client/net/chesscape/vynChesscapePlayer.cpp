@@ -153,8 +153,9 @@ void vynChesscapePlayer::_HandleCmd_UpdateRating(const wxString& content)
     const wxString playerId = content.BeforeFirst(DLE);
     const int rating = vynUtil::StringToInt(ValueAfterId(content));
 
-    if (playerId == GetId())
-        SetScore(rating);
+    // The site keeps everybody it has met, and a seat shows the score that it has kept.
+    if (vynPlayer* player = GetSite()->FindPlayer(playerId))
+        player->SetScore(rating);
     GetSite()->UpdateScoreOfOnlinePlayer(playerId, rating);
     if (const auto table = _GetMyTable(); table && table->HasPlayer(playerId))
         table->OnScore_FromNetwork(playerId, rating);
