@@ -5,6 +5,7 @@
 #include "core/play/vynTableView.h"
 
 #include <wx/log.h>
+#include <wx/translation.h>
 
 #include <utility>
 
@@ -99,7 +100,7 @@ void vynTable::OnMove_FromBoard(const vynMove& move, vynGameStatus status,
                                 const vynTimeInfo& moverTime)
 {
     if (m_redPlayer == nullptr || m_blackPlayer == nullptr)
-        PostBoardMessage("Not enough players. Ignore Move.");
+        PostBoardMessage(_("Not enough players. Ignore Move."));
     else if (m_localPlayer != nullptr)
         PostPlayer_MoveEvent(*m_localPlayer, move.ToString(), status, moverTime);
 }

@@ -146,7 +146,7 @@ void vynLoginUI::OnLoginClick(wxCommandEvent& event)
     m_serverAddress = m_addressField->GetValue();
     m_serverPort = m_portField->GetValue();
     if (!vynParsePort(m_serverPort)) {
-        wxLogError("The port [%s] is invalid.", m_serverPort);
+        wxLogError(_("The port [%s] is invalid."), m_serverPort);
         return;
     }
 

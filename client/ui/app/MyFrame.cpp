@@ -90,7 +90,7 @@ MyFrame::MyFrame(wxWindow* parent, wxWindowID id, const wxString& title, const w
         menu->Destroy(wxID_MDI_WINDOW_ARRANGE_ICONS);
 
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE, ID_STATUS_BAR);
-    wxLogStatus(this, "%s %s ready.", vynAPP_NAME, vynAPP_VERSION);
+    wxLogStatus(this, _("%s %s ready."), vynAPP_NAME, vynAPP_VERSION);
 }
 
 MyFrame::~MyFrame()
@@ -144,7 +144,7 @@ vynPlayersView* MyFrame::CreateNewSitePlayersUI()
 
 void MyFrame::DeleteSitePlayersUI(vynPlayersView* list)
 {
-    // It goes with the frame and not now, because one of its handlers may be running.
+    // It goes with the frame and not now, because its context menu may be open.
     auto* window = static_cast<vynPlayersUI*>(list);
     if (m_splitter->GetWindow2() == window)
         m_splitter->Unsplit(window);

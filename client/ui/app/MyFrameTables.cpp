@@ -25,7 +25,7 @@ vynTableWindow* MyFrame::CreateFrameForTable(const wxString& tableId)
     size.DecTo(vynPlacement::DisplayAreaOf(GetRect()).GetSize());
 
     return m_children.emplace_back(
-        new MyChild(this, wxString::Format("Table #%s", tableId), wxDefaultPosition, size));
+        new MyChild(this, wxString::Format(_("Table #%s"), tableId), wxDefaultPosition, size));
 }
 
 void MyFrame::DeleteFrameOfTable(vynSite* site, const wxString& tableId)

@@ -18,7 +18,7 @@ void vynShowAboutBox(wxWindow* parent)
                            "Powered by %s, under %s      "),
                          wxVERSION_STRING, wxGetOsDescription()));
     info.SetCopyright(_("Made by the Vynmarch developers and translators."));
-    info.SetWebSite(vynPROJECT_URL, "Vynmarch on Repovia");
+    info.SetWebSite(vynPROJECT_URL, _("Vynmarch on Repovia"));
 
     info.AddDeveloper(_("The Vynmarch program developers"));
     info.AddDeveloper(_("The Vynmarch engine developers"));

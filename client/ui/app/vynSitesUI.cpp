@@ -75,7 +75,7 @@ bool vynSitesUI::AddTableToSite(vynSite* site, const std::shared_ptr<vynTable>& 
     if (!siteNode || _FindTable(site, table))
         return false;
 
-    SelectItem(AppendItem(siteNode, wxString::Format("Table #%s", table->GetId()), NO_IMAGE,
+    SelectItem(AppendItem(siteNode, wxString::Format(_("Table #%s"), table->GetId()), NO_IMAGE,
                           NO_IMAGE, new ItemData_TABLE(table)));
     return true;
 }

@@ -286,7 +286,7 @@ void vynBoard::OnPlayerJoin(const vynPlayerInfo& player, vynColor color)
         _ReverseView();
 
     if (m_playersList->AddPlayer(player.id, player.score, vynPLAYER_STATUS_UNKNOWN))
-        OnSystemOutput(wxString::Format("%s joined", player.id));
+        OnSystemOutput(wxString::Format(_("%s joined"), player.id));
     _OnStateChanged();
 }
 
@@ -297,7 +297,7 @@ void vynBoard::OnPlayerLeave(const wxString& playerId)
 
     m_state.OnPlayerLeave(playerId);
     if (m_playersList->RemovePlayer(playerId))
-        OnSystemOutput(wxString::Format("%s left", playerId));
+        OnSystemOutput(wxString::Format(_("%s left"), playerId));
     _OnStateChanged();
 }
 
@@ -428,11 +428,11 @@ wxString vynBoard::_GetGameOverMessage(vynGameStatus status) const
 {
     switch (status) {
     case vynGAME_STATUS_RED_WIN:
-        return "Game Over. " + m_state.GetSeat(vynCOLOR_RED).playerId + " won.";
+        return wxString::Format(_("Game Over. %s won."), m_state.GetSeat(vynCOLOR_RED).playerId);
     case vynGAME_STATUS_BLACK_WIN:
-        return "Game Over. " + m_state.GetSeat(vynCOLOR_BLACK).playerId + " won.";
+        return wxString::Format(_("Game Over. %s won."), m_state.GetSeat(vynCOLOR_BLACK).playerId);
     case vynGAME_STATUS_DRAWN:
-        return "Game drawn.";
+        return _("Game drawn.");
     default:
         return "Game over: !!! UNKNOWN !!!";
     }
@@ -453,9 +453,9 @@ void vynBoard::OnGameReset()
 void vynBoard::OnTableUpdate()
 {
     _SyncInfoWithTable();
-    OnBoardMsg("Game-Type changed to " +
-               vynUtil::GameTypeToString(m_rated ? vynGAME_TYPE_RATED : vynGAME_TYPE_NONRATED));
-    OnBoardMsg("Timer changed to " + vynUtil::TimeInfoToString(m_clocks.GetInitialTime()));
+    OnBoardMsg(m_rated ? _("Game-Type changed to Rated") : _("Game-Type changed to Nonrated"));
+    OnBoardMsg(wxString::Format(_("Timer changed to %s"),
+                                vynUtil::TimeInfoToString(m_clocks.GetInitialTime())));
 }
 
 void vynBoard::CloseView()
@@ -514,7 +514,7 @@ void vynBoard::OnWallInputEnter(wxCommandEvent& event)
 
 void vynBoard::OnDrawRequest(const wxString& playerId, bool askUser)
 {
-    const wxString offer = playerId + " is offering a DRAW.";
+    const wxString offer = wxString::Format(_("%s is offering a DRAW."), playerId);
     OnBoardMsg(offer);
     if (!askUser || !m_shown)
         return;
@@ -522,13 +522,14 @@ void vynBoard::OnDrawRequest(const wxString& playerId, bool askUser)
     m_coreBoard->CancelUserMove();
 
     // Unlike the native box, this one can be closed when the table goes.
-    wxGenericMessageDialog question(this, offer + "\nDo you want to accept a Draw?", "Confirmation",
+    wxGenericMessageDialog question(this, offer + "\n" + _("Do you want to accept a Draw?"),
+                                    _("Confirmation"),
                                     wxYES_NO | wxCANCEL | wxICON_QUESTION | wxCENTRE);
     if (vynOwnedModal(question).ShowFor(*this) != wxID_YES)
         return;
 
     m_table->OnDrawResponse_FromBoard(/*accept=*/true);
-    OnBoardMsg("Accepted Draw request. Game drawn.");
+    OnBoardMsg(_("Accepted Draw request. Game drawn."));
     m_coreBoard->SetGameOver(true);
 }
 

@@ -93,11 +93,11 @@ void vynOptionDialog::OnButtonSave(wxCommandEvent& /*event*/)
     const int freeSeconds = vynUtil::StringToInt(m_freeField->GetValue());
 
     if (gameMinutes <= 0 || gameMinutes > MAX_GAME_MINUTES) {
-        wxLogError("Game Time [%s] is invalid.", m_gameField->GetValue());
+        wxLogError(_("Game Time [%s] is invalid."), m_gameField->GetValue());
     } else if (moveSeconds < 0) {
-        wxLogError("Move Time [%s] is invalid.", m_moveField->GetValue());
+        wxLogError(_("Move Time [%s] is invalid."), m_moveField->GetValue());
     } else if (freeSeconds <= 0) {
-        wxLogError("Free Time [%s] is invalid.", m_freeField->GetValue());
+        wxLogError(_("Free Time [%s] is invalid."), m_freeField->GetValue());
     } else {
         m_newTime = {gameMinutes * SECONDS_PER_MINUTE, moveSeconds, freeSeconds};
         EndModal(wxID_OK);

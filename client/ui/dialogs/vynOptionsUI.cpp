@@ -319,7 +319,7 @@ void vynOptionsUI::_InitPieceSetChoices()
 {
     const wxArrayString names = _loadAvailablePieceSets();
     if (names.empty()) {
-        wxMessageBox("There is no Piece-Set available.", "Piece-Set Selection",
+        wxMessageBox(_("There is no Piece-Set available."), _("Piece-Set Selection"),
                      wxOK | wxICON_WARNING, GetParent());
         return;
     }
@@ -332,8 +332,8 @@ void vynOptionsUI::_InitAIChoices()
 {
     const wxArrayString names = vynAIPluginMgr::GetInstance()->GetNamesOfAllAIPlugins();
     if (names.empty()) {
-        wxMessageBox("There is no AI Engine available.", "AI Selection", wxOK | wxICON_WARNING,
-                     GetParent());
+        wxMessageBox(_("There is no AI Engine available."), _("AI Selection"),
+                     wxOK | wxICON_WARNING, GetParent());
         return;
     }
     m_engineList->Append(names);
