@@ -418,6 +418,7 @@ void vynBoard::OnGameOver(vynGameStatus status, const wxString& reason)
         return;
 
     m_state.OnGameOver(status);
+    m_drawOfferStands = false;
     const wxString message = _GetGameOverMessage(status);
     OnBoardMsg(reason.empty() ? message : message + " " + reason);
     m_coreBoard->SetGameOver(true);
@@ -446,6 +447,7 @@ void vynBoard::OnGameReset()
     m_coreBoard->ResetBoard();
     _SyncInfoWithTable();
     m_state.OnGameReset();
+    m_drawOfferStands = false;
     _OnStateChanged();
     OnBoardMsg(_("Game Reset"));
 }
@@ -520,12 +522,13 @@ void vynBoard::OnDrawRequest(const wxString& playerId, bool askUser)
         return;
 
     m_coreBoard->CancelUserMove();
+    m_drawOfferStands = true;
 
     // Unlike the native box, this one can be closed when the table goes.
     wxGenericMessageDialog question(this, offer + "\n" + _("Do you want to accept a Draw?"),
                                     _("Confirmation"),
                                     wxYES_NO | wxCANCEL | wxICON_QUESTION | wxCENTRE);
-    if (vynOwnedModal(question).ShowFor(*this) != wxID_YES)
+    if (vynOwnedModal(question).ShowFor(*this) != wxID_YES || !m_drawOfferStands)
         return;
 
     m_table->OnDrawResponse_FromBoard(/*accept=*/true);

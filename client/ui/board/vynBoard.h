@@ -158,7 +158,8 @@ private:
     bool m_soundOn = true;
     vynSound m_moveSound;
 
-    bool m_shown = false; ///< ShowUI has built the controls.
+    bool m_drawOfferStands = false; ///< Cleared when the game ends under the open question.
+    bool m_shown = false;           ///< ShowUI has built the controls.
     vynCoreBoard* m_coreBoard = nullptr;
     vynSeatRow* m_redRow = nullptr;
     vynSeatRow* m_blackRow = nullptr;

@@ -266,6 +266,19 @@ TEST_F(BoardView, OnlyYesAnswersADrawOffer)
                                                  "***: Accepted Draw request. Game drawn.\n"));
 }
 
+TEST_F(BoardView, ADrawOfferDoesNotOutliveItsGame)
+{
+    SeatBoth();
+    InNextDialog([this](wxDialog& dialog) {
+        m_table->OnGameOver_FromNetwork(vynGAME_STATUS_BLACK_WIN, "Time is up.");
+        m_table->OnGameReset_FromNetwork();
+        PressButton(dialog, wxID_YES);
+    });
+    m_table->OnDrawRequest_FromNetwork(&m_other);
+    Drag("1747");
+    EXPECT_THAT(m_sent, ElementsAre(HasSubstr("op=MOVE")));
+}
+
 TEST_F(BoardView, TheSettingsAreSentOnlyWhenEveryTimeIsSound)
 {
     SeatBoth();
