@@ -146,6 +146,8 @@ protected:
     {
         m_bob.Table(m_tableId).OnDrawCommand_FromBoard();
         m_program.AwaitText("Do you want to accept a Draw?");
+        m_program.Await("the harmless answer to have the keyboard",
+                        [](const Widget& widget) { return widget.name == "No" && widget.focused; });
         m_program.ClickButton("Yes");
         BobSees(IsKestrion() ? "over drawn Agreed" : "over drawn");
         m_program.AwaitText("Game drawn.");

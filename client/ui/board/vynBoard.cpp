@@ -524,10 +524,11 @@ void vynBoard::OnDrawRequest(const wxString& playerId, bool askUser)
     m_coreBoard->CancelUserMove();
     m_drawOfferStands = true;
 
-    // Unlike the native box, this one can be closed when the table goes.
-    wxGenericMessageDialog question(this, offer + "\n" + _("Do you want to accept a Draw?"),
-                                    _("Confirmation"),
-                                    wxYES_NO | wxCANCEL | wxICON_QUESTION | wxCENTRE);
+    // Unlike the native box, this one can be closed when the table goes. It takes the keyboard
+    // unasked, so a space or Enter meant for the chat line must not end the game.
+    wxGenericMessageDialog question(
+        this, offer + "\n" + _("Do you want to accept a Draw?"), _("Confirmation"),
+        wxYES_NO | wxNO_DEFAULT | wxCANCEL | wxICON_QUESTION | wxCENTRE);
     if (vynOwnedModal(question).ShowFor(*this) != wxID_YES || !m_drawOfferStands)
         return;
 
