@@ -157,6 +157,10 @@ void MyApp::_CreateLocalSite()
 void MyApp::ConnectToServer(vynSiteType type, const vynServerAddress& address,
                             const wxString& userName, const wxString& password)
 {
+    // A login made while the logouts go out would keep a program alive that has half ended.
+    if (m_closing)
+        return;
+
     vynSiteManager* sites = vynSiteManager::GetInstance();
     vynSite* site = sites->FindSite(address);
     if (site == nullptr)
