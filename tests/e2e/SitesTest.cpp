@@ -107,5 +107,30 @@ TEST_F(Sites, QuittingWaitsForADialogThatOpenedDuringTheLogout)
     EXPECT_EQ(program.ReadConfiguration()["/Board/Image/path"], "wood.png");
 }
 
+TEST_F(Sites, ALoginDuringTheLogoutDoesNotHoldUpQuitting)
+{
+    LogIn();
+    program.ClickButton("Close");
+    program.AwaitMainWindow();
+    program.PressAtOnce("alt+x ctrl+l");
+    program.ClickButton("Login as Guest");
+    program.AwaitExit();
+}
+
+TEST_F(Sites, AnEndlessWordFromTheServerFitsOnTheScreen)
+{
+    const int port = server->Port();
+    server.reset();
+    const auto listener = support::TcpSocket::Listen(port);
+    program.Press("ctrl+l");
+    program.ClickButton("Login as Guest");
+    const support::TcpSocket client = listener.Accept();
+    client.Send("op=LOGIN&code=1&content=" + std::string(20'000, 'W') + "\n\n");
+
+    program.AwaitText("WWW...");
+    program.ClickButton("OK");
+    program.Quit();
+}
+
 } // namespace
 } // namespace e2e

@@ -15,6 +15,9 @@ constexpr char TABLE_LAYOUT[] = "/Layout/Table";
 constexpr int DEFAULT_TABLE_WIDTH = 666;
 constexpr int DEFAULT_TABLE_HEIGHT = 586;
 
+/// The id is the server's, and GTK objects to a tab that is wider than the table area.
+constexpr std::size_t MAX_TITLE_ID_LENGTH = 40;
+
 } // namespace
 
 vynTableWindow* MyFrame::CreateFrameForTable(const wxString& tableId)
@@ -24,8 +27,8 @@ vynTableWindow* MyFrame::CreateFrameForTable(const wxString& tableId)
         size.Set(DEFAULT_TABLE_WIDTH, DEFAULT_TABLE_HEIGHT);
     size.DecTo(vynPlacement::DisplayAreaOf(GetRect()).GetSize());
 
-    return m_children.emplace_back(
-        new MyChild(this, wxString::Format(_("Table #%s"), tableId), wxDefaultPosition, size));
+    const wxString title = wxString::Format(_("Table #%s"), tableId.Left(MAX_TITLE_ID_LENGTH));
+    return m_children.emplace_back(new MyChild(this, title, wxDefaultPosition, size));
 }
 
 void MyFrame::DeleteFrameOfTable(vynSite* site, const wxString& tableId)

@@ -5,8 +5,28 @@
 #include "ui/panels/vynChatWindow.h"
 
 #include <wx/msgdlg.h>
+#include <wx/wxcrt.h>
 
 namespace {
+
+constexpr std::size_t MAX_MESSAGE_LENGTH = 1000;
+constexpr std::size_t MAX_WORD_LENGTH = 60;
+
+/// A message box grows with its text, which may be a stranger's, and wraps only between words.
+wxString FitToScreen(const wxString& text)
+{
+    wxString fitted;
+    std::size_t wordLength = 0;
+    for (const wxUniChar letter : text.Left(MAX_MESSAGE_LENGTH)) {
+        wordLength = wxIsspace(letter) ? 0 : wordLength + 1;
+        if (wordLength > MAX_WORD_LENGTH) {
+            fitted += ' ';
+            wordLength = 1;
+        }
+        fitted += letter;
+    }
+    return text.length() > MAX_MESSAGE_LENGTH ? fitted + "..." : fitted;
+}
 
 long StyleOf(vynPrompts::Icon icon)
 {
@@ -25,7 +45,7 @@ long StyleOf(vynPrompts::Icon icon)
 
 void vynSiteWindows::ShowMessage(const wxString& text, const wxString& caption, Icon icon)
 {
-    wxMessageBox(text, caption, wxOK | StyleOf(icon), &m_frame);
+    wxMessageBox(FitToScreen(text), caption, wxOK | StyleOf(icon), &m_frame);
 }
 
 vynChatView* vynSiteWindows::CreateChatWindow(const wxString& title, vynLocalPlayer& player,
