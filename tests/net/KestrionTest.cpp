@@ -116,6 +116,15 @@ TEST_F(KestrionTest, OddMessagesAtATable)
     EXPECT_THAT(m_log.Messages(), IsEmpty());
 }
 
+TEST_F(KestrionTest, APlayerMetBeforeSitsDownWithTheScoreWonSince)
+{
+    SitDown(Protocol::Kestrion);
+    Say({"op=LEAVE&code=0&content=1;bob", "op=E_JOIN&code=0&content=1;bob;1416;Black",
+         "op=I_TABLE&code=0&content=2;0;0;;;;bob;1432;;0"});
+    EXPECT_TRUE(m_user.Saw("join bob 1416 Black"));
+    EXPECT_TRUE(m_user.Saw("join bob 1432 Red", "2"));
+}
+
 TEST_F(KestrionTest, ListsHoldOneRecordALine)
 {
     LogIn(Protocol::Kestrion);

@@ -28,6 +28,13 @@ struct PlayerAtTable
     vynPlayer* player;
 };
 
+/// The site keeps everybody it has met, but is not told of the games that they play elsewhere.
+void RefreshScore(const vynSite& site, const wxString& playerId, int score)
+{
+    if (vynPlayer* player = site.FindPlayer(playerId); player && score != vynSCORE_UNKNOWN)
+        player->SetScore(score);
+}
+
 } // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(vynMyPlayer, vynLocalPlayer);
@@ -178,6 +185,8 @@ void vynMyPlayer::_HandleEvent_I_TABLE(const wxString& content)
     if (table.id.empty())
         return;
 
+    RefreshScore(*GetSite(), table.redId, vynUtil::StringToInt(table.redScore));
+    RefreshScore(*GetSite(), table.blackId, vynUtil::StringToInt(table.blackScore));
     GetSite()->JoinLocalPlayerToTable(table);
     for (const wxString& observerId : observerIds)
         GetSite()->OnPlayerJoined(table.id, observerId, vynSCORE_UNKNOWN, vynCOLOR_NONE);
@@ -196,6 +205,7 @@ void vynMyPlayer::_HandleEvent_E_JOIN(const wxString& content)
     const wxString tableId = fields.GetNext();
     const wxString playerId = fields.GetNext();
     const int score = fields.GetNextInt();
+    RefreshScore(*GetSite(), playerId, score);
     GetSite()->OnPlayerJoined(tableId, playerId, score, vynUtil::StringToColor(fields.GetNext()));
 }
 
