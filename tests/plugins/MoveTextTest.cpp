@@ -11,8 +11,6 @@ TEST(MoveText, NamesColumnBeforeRow)
 
 TEST(MoveText, RefusesAnythingButTwoPointsOfTheBoard)
 {
-    for (const char* text : {"", "174", "17470", "9747", "1797", "1a47", "-747",
-                             "17\xff"
-                             "7"})
+    for (const char* text : {"", "174", "17470", "9747", "1797", "1a47", "-747", "174\xff"})
         EXPECT_FALSE(plugin::parseMoveText(text)) << text;
 }
