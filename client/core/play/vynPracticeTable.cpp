@@ -34,6 +34,10 @@ void vynPracticeTable::OnDrawCommand_FromBoard()
 void vynPracticeTable::OnNewMove(const wxString& moveText)
 {
     m_answerDue = false;
+    // The user has not waited for this answer.
+    if (m_endedByUser)
+        return;
+
     vynTable::OnNewMove(moveText);
     m_movesKnownToAI = _GetHistory().size();
 }
@@ -104,5 +108,9 @@ void vynPracticeTable::_PostToAI(vynRequestType type, vynRequest::Parameters par
 void vynPracticeTable::_EndGame(vynGameStatus status)
 {
     m_endedByUser = true;
-    OnGameOver_FromNetwork(status, {});
+
+    // The buttons stay enabled after a checkmate, but cannot change who has won.
+    vynGameState state;
+    GetReferee()->GetGameState(state);
+    OnGameOver_FromNetwork(vynIsGameOver(state.gameStatus) ? state.gameStatus : status, {});
 }

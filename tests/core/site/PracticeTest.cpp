@@ -225,6 +225,24 @@ TEST_F(Practice, ResigningAndOfferingADrawEndTheGameAtOnce)
     EXPECT_EQ(Board().events.back(), "over drawn");
 }
 
+TEST_F(Practice, AnAnswerThatComesAfterTheResignationIsNotPlayed)
+{
+    StartWithTestEngine();
+    m_engine.On("generateMove", "7242");
+    Board().Play("1747");
+    Table().OnResignCommand_FromBoard();
+    ASSERT_TRUE(WaitForAnswer());
+    EXPECT_EQ(Board().events.back(), "over black_win");
+}
+
+TEST_F(Practice, ResigningAfterACheckmateDoesNotMakeTheLoserWin)
+{
+    Install("Test.so");
+    Resume(MateByRed().pastMoves);
+    Table().OnResignCommand_FromBoard();
+    EXPECT_EQ(Board().events.back(), "over red_win");
+}
+
 TEST_F(Practice, TheMatingMoveReachesTheEngineWithoutAskingForAReply)
 {
     Install("Test.so");
