@@ -66,6 +66,7 @@ TEST_F(Shell, TheFirstStartAsksForTheLanguageWelcomesAndShowsAWholeBoard)
     program.Start();
     EXPECT_EQ(program.AwaitMainWindow().place, grownFrame);
     program.Quit();
+    EXPECT_THAT(program.Output(), testing::Not(testing::HasSubstr("GtkToolbar")));
 }
 
 TEST_F(Shell, CancellingBothQuestionsStoresTheDefaults)

@@ -70,6 +70,7 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxMDIParentFrame)
     EVT_MENU(vynID_TOGGLE_SOUND, MyFrame::OnToggleSound)
     EVT_MENU(wxID_PREFERENCES, MyFrame::OnOptions)
     EVT_CHAR_HOOK(MyFrame::OnCharHook)
+    EVT_SHOW(MyFrame::OnShow)
 wxEND_EVENT_TABLE()
 
 MyFrame::MyFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
@@ -91,6 +92,9 @@ MyFrame::MyFrame(wxWindow* parent, wxWindowID id, const wxString& title, const w
 
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE, ID_STATUS_BAR);
     wxLogStatus(this, _("%s %s ready."), vynAPP_NAME, vynAPP_VERSION);
+
+    // Until OnShow: GTK first lays a frame out two pixels wide, and warns of a toolbar in there.
+    GetToolBar()->Hide();
 }
 
 MyFrame::~MyFrame()
@@ -181,6 +185,13 @@ void MyFrame::_LayoutWindows()
 
     m_sitesPanel->SetDefaultSize(wxSize(std::min(m_sitesWidth, widest), wxDefaultCoord));
     wxLayoutAlgorithm().LayoutMDIFrame(this);
+}
+
+void MyFrame::OnShow(wxShowEvent& event)
+{
+    event.Skip();
+    if (event.IsShown())
+        GetToolBar()->Show();
 }
 
 void MyFrame::OnSize(wxSizeEvent& /*event*/)

@@ -57,6 +57,7 @@ private:
     void _LayoutWindows();
     void _ShowWelcomeDialog();
 
+    void OnShow(wxShowEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnServersSashDrag(wxSashEvent& event);
     void OnShowServersWindow(wxCommandEvent& event);
