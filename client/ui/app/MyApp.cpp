@@ -2,6 +2,7 @@
 
 #include "core/play/vynAIPluginMgr.h"
 #include "core/site/vynSiteManager.h"
+#include "platform/vynFonts.h"
 #include "platform/vynStoredLayout.h"
 #include "ui/app/MyFrame.h"
 #include "ui/app/vynLanguages.h"
@@ -43,6 +44,7 @@ bool MyApp::OnInit()
     m_config->SetExpandEnvVars(false);
     _LoadAppOptions();
     _SetupLanguageAndLocale();
+    vynFonts::StartLoading();
     wxImage::AddHandler(new wxPNGHandler);
 
     _CreateFrame();
