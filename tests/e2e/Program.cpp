@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 constexpr char HOME_FOLDER[] = "Trần 棋/";
 constexpr char CONFIGURATION_FILE[] = ".Vynmarch";
 constexpr char OUTPUT_FILE[] = "program.log";
+constexpr char DATA_FOLDER_VARIABLE[] = "WX_VYNMARCH_DATA_DIR";
 constexpr char MAIN_TITLE[] = "Vynmarch";
 
 /// Nothing tells a test that another process has changed the screen.
@@ -94,6 +95,9 @@ Program::Program(const std::string& screenSize)
                                      m_desktop.Home().Read("openbox.log"));
     }
     fs::create_directory(HomePath());
+
+    // An earlier test of this process may have had data of its own.
+    unsetenv(DATA_FOLDER_VARIABLE);
 }
 
 std::string Program::HomePath(const std::string& name) const
@@ -144,7 +148,7 @@ std::string Program::UseOwnData()
 {
     const std::string copy = m_desktop.Home().Path("data");
     fs::copy(m_dataFolder, copy, fs::copy_options::recursive);
-    setenv("WX_VYNMARCH_DATA_DIR", copy.c_str(), 1);
+    setenv(DATA_FOLDER_VARIABLE, copy.c_str(), 1);
     return m_dataFolder = copy;
 }
 
