@@ -20,12 +20,6 @@ constexpr std::array s_pieceFiles{
 /// Larger than any picture, and small enough that no position on a board overflows.
 constexpr int MAX_PIXELS = 1 << 16;
 
-bool LoadQuietly(const wxString& path, wxImage& image)
-{
-    const wxLogNull callerReportsFailure;
-    return image.LoadFile(path);
-}
-
 void ReadBoardInfoLine(const wxString& line, vynBoardImageInfo& info)
 {
     const wxString key = line.BeforeFirst('=').Trim();
@@ -40,11 +34,17 @@ void ReadBoardInfoLine(const wxString& line, vynBoardImageInfo& info)
 
 } // namespace
 
+bool LoadImageQuietly(const wxString& path, wxImage& image, wxBitmapType type)
+{
+    const wxLogNull callerReportsFailure;
+    return image.LoadFile(path, type);
+}
+
 wxBitmap LoadImage(const wxString& name)
 {
     const wxString path = GetPath(vynRESOURCE_TYPE_IMAGE) + name;
     wxImage image;
-    if (!LoadQuietly(path, image)) {
+    if (!LoadImageQuietly(path, image)) {
         wxLogError("%s: Failed to load Image from path [%s].", __func__, path);
         return {};
     }
@@ -57,7 +57,7 @@ vynResult LoadPieceImage(const wxString& setName, vynPieceType type, vynColor co
     const wxString path =
         wxString::Format("%s/%s/%c%s", GetPath(vynRESOURCE_TYPE_PIECE), setName,
                          color == vynCOLOR_RED ? 'r' : 'b', isPiece ? s_pieceFiles[type] : "");
-    if (!LoadQuietly(path, image)) {
+    if (!LoadImageQuietly(path, image)) {
         wxLogError("%s: Failed to load piece from [%s].", __func__, path);
         return vynRC_ERR;
     }
@@ -69,7 +69,7 @@ bool LoadBoardImage(const wxString& name, wxImage& image, vynBoardImageInfo& inf
     const wxString folder = GetPath(vynRESOURCE_TYPE_BOARD);
     LoadBoardInfo(folder + name.BeforeFirst('.') + ".ini", info);
 
-    if (!LoadQuietly(folder + name, image)) {
+    if (!LoadImageQuietly(folder + name, image)) {
         wxLogWarning("%s: Failed to load board-image from [%s].", __func__, folder + name);
         return false;
     }

@@ -1,5 +1,5 @@
-// The image functions of vynUtil: pictures from the data directory. Each logs its own failure.
-// Main thread only.
+// The image functions of vynUtil: pictures from the data directory. All but the first log their
+// own failure. Main thread only.
 #pragma once
 
 #include "core/game/vynTypes.h"
@@ -20,6 +20,9 @@ struct vynBoardImageInfo
 };
 
 namespace vynUtil {
+
+/// For a caller that reports a failure in its own words.
+bool LoadImageQuietly(const wxString& path, wxImage& image, wxBitmapType type = wxBITMAP_TYPE_ANY);
 
 /// A file of the images folder; an invalid bitmap on failure.
 wxBitmap LoadImage(const wxString& name);

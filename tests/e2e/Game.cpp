@@ -1,9 +1,8 @@
 #include "e2e/Game.h"
 
-#include "core/game/vynReferee.h"
+#include "support/RefereedGame.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 namespace e2e {
@@ -32,20 +31,7 @@ Diagram DiagramAfter(const Moves& moves)
 
 Moves LegalMovesAfter(const Moves& moves)
 {
-    vynReferee referee;
-    for (const std::string& text : moves) {
-        vynMove move = referee.StringToMove(text);
-        vynGameStatus status = vynGAME_STATUS_UNKNOWN;
-        if (!referee.ValidateMove(move, status))
-            throw std::invalid_argument("Illegal move " + text);
-    }
-
-    std::vector<vynMove> available;
-    referee.GetAvailableNextMoves(available);
-    Moves texts;
-    for (const vynMove& move : available)
-        texts.push_back(move.ToString().utf8_string());
-    return texts;
+    return support::RefereedGame(moves).LegalMoves();
 }
 
 Diagram Reversed(Diagram diagram)

@@ -1,9 +1,9 @@
 // What the program expects of any engine, asked of each shipped one through its loaded library.
 
 #include "EngineLibrary.h"
-#include "RefereedGame.h"
 #include "ReferenceData.h"
 #include "common/MoveText.h"
+#include "support/RefereedGame.h"
 #include "vynProduct.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +12,8 @@
 #include <array>
 
 namespace {
+
+using support::RefereedGame;
 
 /// Gives the deep levels little to search.
 const reference::Position& SmallEnding()

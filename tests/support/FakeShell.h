@@ -6,7 +6,6 @@
 #include "support/FakeBoard.h"
 
 #include <functional>
-#include <list>
 #include <map>
 #include <memory>
 #include <string>

@@ -68,6 +68,7 @@ struct vynPlayerStats : wxObject
     int losses = 0;
 };
 
+/// The host and port of a game server, by which the site manager tells its sites apart.
 class vynServerAddress
 {
 public:

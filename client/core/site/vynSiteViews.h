@@ -30,6 +30,7 @@ protected:
     virtual ~vynTableWindow() = default;
 };
 
+/// Where the windows of all tables are opened and closed.
 class vynTableWindows
 {
 public:
@@ -107,6 +108,7 @@ protected:
     virtual ~vynTablesView() = default;
 };
 
+/// Makes the dialogs of a remote site, which disposes of each through its DestroyView.
 class vynSiteDialogs
 {
 public:

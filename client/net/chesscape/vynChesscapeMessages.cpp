@@ -118,7 +118,10 @@ vynGameType StringToGameType(const wxString& code)
         return vynGAME_TYPE_RATED;
     if (code == '1')
         return vynGAME_TYPE_NONRATED;
-    const bool isSolo = code.length() == 1 && code[0] >= '4' && code[0] <= '8';
+    constexpr char FIRST_SOLO_CODE = '4';
+    constexpr char LAST_SOLO_CODE = '8';
+    const bool isSolo =
+        code.length() == 1 && code[0] >= FIRST_SOLO_CODE && code[0] <= LAST_SOLO_CODE;
     return isSolo ? vynGAME_TYPE_SOLO : vynGAME_TYPE_UNKNOWN;
 }
 

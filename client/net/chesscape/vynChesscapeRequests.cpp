@@ -4,6 +4,7 @@
 #include "net/chesscape/vynChesscapeFramer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace chesscape {

@@ -30,8 +30,8 @@ protected:
 
     bool _IsLoginPending() const { return m_loginState == LoginState::LoggingIn; }
 
-    /// False when the response holds no server message to act on: it reports the
-    /// connection's end, which is then dealt with, or the login has ended. Modal when false.
+    /// False when the response holds no server message to act on: it reports the connection's end,
+    /// which is then dealt with, or the login has ended. Modal when false.
     bool _AcceptServerData(const vynResponse& response);
 
     /// Deals with a request that could not be sent; false for any other response. Modal.

@@ -18,6 +18,7 @@
 class vynCoreBoard : public wxPanel
 {
 public:
+    /// Whoever allows the user's moves and hears of them: a table's board view.
     class BoardOwner
     {
     public:

@@ -2,7 +2,6 @@
 
 #include <wx/dc.h>
 
-#include <algorithm>
 #include <array>
 
 namespace {

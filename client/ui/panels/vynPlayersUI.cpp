@@ -1,6 +1,7 @@
 #include "ui/panels/vynPlayersUI.h"
 
 #include "core/game/vynUtil.h"
+#include "ui/vynImages.h"
 
 #include <wx/confbase.h>
 #include <wx/image.h>
@@ -61,12 +62,6 @@ wxImage BlankIcon()
     wxImage image(ICON_SIZE, ICON_SIZE);
     image.SetMaskColour(0, 0, 0);
     return image;
-}
-
-bool LoadQuietly(const wxString& path, wxImage& image)
-{
-    const wxLogNull callerReportsFailure;
-    return image.LoadFile(path, wxBITMAP_TYPE_PNG);
 }
 
 } // namespace
@@ -236,7 +231,7 @@ void vynPlayersUI::_InitializeImageList()
     for (const char* name : s_imageList) {
         const wxString path = vynUtil::GetPath(vynRESOURCE_TYPE_IMAGE) + name;
         wxImage image;
-        if (!LoadQuietly(path, image)) {
+        if (!vynUtil::LoadImageQuietly(path, image, wxBITMAP_TYPE_PNG)) {
             wxLogWarning("%s: Failed to load Image for Player-List from path [%s].", __func__,
                          path);
             // Leaving it out would give the later icons the wrong meaning.

@@ -9,8 +9,6 @@
 
 #include <gmock/gmock.h>
 
-#include <utility>
-
 namespace {
 
 using support::FakeShell;

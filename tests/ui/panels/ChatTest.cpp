@@ -6,7 +6,6 @@
 #include "ui/panels/vynWallOutput.h"
 
 #include <gmock/gmock.h>
-#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/weakref.h>
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace support {
+
 /// A game kept by the program's referee, against which an engine's answers are judged.
 class RefereedGame
 {
@@ -62,3 +64,5 @@ private:
     vynReferee m_referee;
     std::list<std::string> m_moves;
 };
+
+} // namespace support
