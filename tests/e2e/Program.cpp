@@ -59,10 +59,11 @@ bool HasComplaint(const std::string& output)
 {
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
-        // Any frame with a menu bar brings the first; reading a file dialog's widgets while it
-        // closes brings the second.
+        // Any frame with a menu bar brings the first. The other two come from GTK's accessibility
+        // code, when this driver asks about a popover or a window that has just been destroyed.
         const bool isNotOurs = Contains(line, "gtk_distribute_natural_allocation") ||
-                               Contains(line, "gtk_popover_get_modal");
+                               Contains(line, "gtk_popover_get_modal") ||
+                               Contains(line, "gtk_container_forall");
         if (!isNotOurs && (Contains(line, "CRITICAL") || Contains(line, "assert")))
             return true;
     }
