@@ -2,6 +2,7 @@
 
 #include "penorak/Position.h"
 
+#include <array>
 #include <memory>
 #include <new>
 

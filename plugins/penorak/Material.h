@@ -5,6 +5,7 @@
 #include "penorak/Types.h"
 
 #include <algorithm>
+#include <array>
 
 namespace penorak {
 

@@ -1,5 +1,6 @@
 #include "penorak/MoveGeneration.h"
 
+#include <array>
 #include <initializer_list>
 
 namespace penorak {

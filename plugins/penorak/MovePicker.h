@@ -2,6 +2,8 @@
 
 #include "penorak/MoveGeneration.h"
 
+#include <array>
+
 namespace penorak {
 
 /// The last two quiet moves that caused a cut-off at one level, the newer first.

@@ -4,6 +4,7 @@
 #include "penorak/RepetitionStack.h"
 #include "penorak/Zobrist.h"
 
+#include <array>
 #include <string_view>
 
 namespace penorak {

@@ -3,6 +3,7 @@
 #include "penorak/Types.h"
 
 #include <algorithm>
+#include <array>
 
 namespace penorak {
 

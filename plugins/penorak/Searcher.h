@@ -4,6 +4,7 @@
 #include "penorak/HashTable.h"
 #include "penorak/MovePicker.h"
 
+#include <array>
 #include <optional>
 
 namespace penorak {

@@ -3,6 +3,8 @@
 
 #include "penorak/Types.h"
 
+#include <array>
+
 namespace penorak {
 
 inline constexpr int ZOB_WORDS = 900;
