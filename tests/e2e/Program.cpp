@@ -59,11 +59,8 @@ bool HasComplaint(const std::string& output)
 {
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
-        // Any frame with a menu bar brings the first. The other two come from GTK's accessibility
-        // code, when this driver asks about a popover or a window that has just been destroyed.
-        const bool isNotOurs = Contains(line, "gtk_distribute_natural_allocation") ||
-                               Contains(line, "gtk_popover_get_modal") ||
-                               Contains(line, "gtk_container_forall");
+        // Any frame with a menu bar brings this one.
+        const bool isNotOurs = Contains(line, "gtk_distribute_natural_allocation");
         if (!isNotOurs && (Contains(line, "CRITICAL") || Contains(line, "assert")))
             return true;
     }
@@ -157,6 +154,7 @@ void Program::Launch()
 {
     m_process.emplace(std::vector<std::string>{
         "env", "--chdir=" + m_dataFolder + "/plugins", "HOME=" + HomePath(), "LC_ALL=C",
+        std::string("GTK_MODULES=") + QUIET_ACCESSIBILITY,
         std::string("LSAN_OPTIONS=print_suppressions=0:suppressions=") + KNOWN_LEAKS, "sh", "-c",
         R"(exec "$0" >"$1" 2>&1)", m_path, m_desktop.Home().Path(OUTPUT_FILE)});
 }
