@@ -65,15 +65,38 @@ TEST_F(KestrionTest, WritesEachRequestAsOneLine)
 
     m_user.Site()->OnLocalRequest_NEW();
     m_user.Site()->OnLocalRequest_JOIN("2");
+    m_user.Site()->OnLocalRequest_JOIN("1");
+    m_user.Player().QueryForNetworkTables();
+    vynTable& table = m_user.Table();
+    table.OnJoinCommand_FromBoard(vynCOLOR_RED);
+    table.OnOptionsCommand_FromBoard(true, {.nGame = 600, .nMove = 60, .nFree = 10});
     m_user.Board("1")->Play("1747", {.nGame = 59});
-    m_user.Table().OnDrawCommand_FromBoard();
-    m_user.Table().OnMessage_FromBoard(wxString::FromUTF8("将&"));
+    table.OnDrawCommand_FromBoard();
+    table.OnDrawResponse_FromBoard(true);
+    table.OnDrawResponse_FromBoard(false);
+    table.OnMessage_FromBoard(wxString::FromUTF8("将&"));
+    table.OnPlayerInfoRequest_FromBoard("bob");
+    table.OnPlayerInviteRequest_FromBoard("bob");
+    m_user.Player().SendPrivateMessage("bob", "100% a;b");
+    table.OnResetCommand_FromBoard();
+    table.OnResignCommand_FromBoard();
     m_user.CloseAllTables();
     EXPECT_EQ(Disconnect(), "op=NEW&itimes=1200/240/20&pid=me\n"
                             "op=JOIN&color=None&joined=0&pid=me&tid=2\n"
+                            "op=JOIN&color=None&joined=1&pid=me&tid=1\n"
+                            "op=LIST&pid=me\n"
+                            "op=JOIN&color=Red&joined=1&pid=me&tid=1\n"
+                            "op=UPDATE&itimes=600/60/10&pid=me&rated=1&tid=1\n"
                             "op=MOVE&game_time=59&move=1747&pid=me&status=in_progress&tid=1\n"
                             "op=DRAW&draw_response=&pid=me&tid=1\n"
+                            "op=DRAW&draw_response=1&pid=me&tid=1\n"
+                            "op=DRAW&draw_response=0&pid=me&tid=1\n"
                             "op=MSG&msg=将%26&pid=me&tid=1\n"
+                            "op=PLAYER_INFO&oid=bob&pid=me\n"
+                            "op=INVITE&oid=bob&pid=me&tid=1\n"
+                            "op=MSG&msg=100%25 a%3Bb&oid=bob&pid=me\n"
+                            "op=RESET&pid=me&tid=1\n"
+                            "op=RESIGN&pid=me&tid=1\n"
                             "op=LEAVE&pid=me&tid=1\n"
                             "op=LOGOUT&pid=me\n");
 }
