@@ -134,6 +134,32 @@ protected:
     }
 };
 
+TEST_F(ChesscapeTest, TheTableAndThePlayerSayWhatTheWriterNeeds)
+{
+    SitDown(Protocol::Chesscape);
+    // The site itself refuses these two to a player who is at a table.
+    m_user.Player().OpenNewNetworkTable();
+    m_user.Player().JoinNetworkTable("1");
+    vynTable& table = m_user.Table();
+    table.OnJoinCommand_FromBoard(vynCOLOR_BLACK);
+    table.OnOptionsCommand_FromBoard(false, {.nGame = 600, .nMove = 60, .nFree = 10});
+    table.OnDrawCommand_FromBoard();
+    table.OnDrawResponse_FromBoard(true);
+    table.OnDrawResponse_FromBoard(false);
+    table.OnMessage_FromBoard(wxString::FromUTF8("将&"));
+    table.OnPlayerInfoRequest_FromBoard("bob");
+    table.OnPlayerInviteRequest_FromBoard("bob");
+    m_user.Player().SendPrivateMessage("bob", "100% a;b");
+    m_user.CloseAllTables();
+
+    EXPECT_EQ(
+        Disconnect(),
+        Frames({"create?com.chesscape.server.xiangqi.TableHandler|0", "tCmd?StandUp",
+                "tCmd?BlkSeat", "tCmd?UpdateGame|0|1|T|600000|10000|600000|600000", "tCmd?RedSeat",
+                "tCmd?OfferDraw", "tCmd?AcceptDraw", "tMsg?将%26", "playerInfo?bob",
+                "tCmd?Invite|bob", "iMsg?bob|100%25 a%3Bb", "closeTable?", "logout?"}));
+}
+
 TEST_F(ChesscapeTest, AnotherPlayersLoginLeavesOursPending)
 {
     Connect(Protocol::Chesscape);
