@@ -84,7 +84,10 @@ void Position::_Place(char letter, Square square)
 
 void Position::MakeMove(Move move)
 {
-    Play(move, StupidInCheck(m_stm, KingSquare(m_stm)));
+    // The game counts only a capture as irreversible; the search also a pawn's step forward.
+    const int reversiblePlies = m_tally.revMovCnt + 1;
+    if (Play(move, StupidInCheck(m_stm, KingSquare(m_stm))).victim == EMPTY)
+        m_tally.revMovCnt = reversiblePlies;
     m_repetitions.MakeRoom();
 }
 

@@ -53,6 +53,23 @@ TEST(PenorakPosition, RunningValuesEqualThoseOfAFreshSetUp)
     }
 }
 
+TEST(PenorakPosition, AGameMoveIsIrreversibleOnlyWhenItCaptures)
+{
+    Position position;
+    PlayLine(position, "a3a4 a6a5");
+    EXPECT_EQ(position.GetTally().revMovCnt, 2);
+    PlayLine(position, "a4a5");
+    EXPECT_EQ(position.GetTally().revMovCnt, 0);
+
+    // In the search, a pawn's step forward is irreversible too.
+    PlayLine(position, "a9a8");
+    const Move step = ParseMove("c3c4").value();
+    const Position::Undo undo = position.Play(step, false);
+    EXPECT_EQ(position.GetTally().revMovCnt, 0);
+    position.TakeBack(step, undo);
+    EXPECT_EQ(position.GetTally().revMovCnt, 1);
+}
+
 TEST(PenorakEvaluation, JudgesTheKingFiles)
 {
     const struct
