@@ -29,8 +29,9 @@ Move Searcher::SearchMain(int depthLimit, int timeLimit)
     const std::clock_t start = std::clock();
     m_position.BecomeRoot();
 
+    // Without a legal move the first iteration finds the mate at once, and says so.
     m_tables.result = _BookMove();
-    if (m_tables.result == NO_MOVE && _CountLegalMoves() > 1)
+    if (m_tables.result == NO_MOVE && _CountLegalMoves() != 1)
         _Deepen(depthLimit, timeLimit, start);
     return m_tables.result;
 }

@@ -15,12 +15,13 @@ protected:
     std::string Search(PositionStruct& position, int depth, int seconds = 60)
     {
         testing::internal::CaptureStdout();
-        const Move move = Searcher(position, *m_tables).SearchMain(depth, seconds);
+        m_move = Searcher(position, *m_tables).SearchMain(depth, seconds);
         m_output = testing::internal::GetCapturedStdout();
-        return _corvane2vyn(move);
+        return _corvane2vyn(m_move);
     }
 
     std::unique_ptr<SearchTables> m_tables = std::make_unique<SearchTables>();
+    Move m_move = NO_MOVE;
     std::string m_output;
 };
 
@@ -53,6 +54,11 @@ TEST_F(CorvaneSearch, StopsEarlyWhenOutOfTimeAtAMateAndWithoutAChoice)
     PositionStruct forced = PositionFrom("R2k5/9/9/9/9/9/9/9/9/4K4 b");
     EXPECT_EQ(Search(forced, 10), "3031");
     EXPECT_EQ(m_output, "");
+
+    PositionStruct mated = PositionFrom("R2k5/8R/9/9/9/9/9/9/9/4K4 b");
+    Search(mated, 10);
+    EXPECT_EQ(m_move, NO_MOVE);
+    EXPECT_EQ(m_output, "SearchMain: Search depth = *** [1].\n");
 }
 
 TEST_F(CorvaneSearch, SeesTheRecaptureBeyondItsDepth)
