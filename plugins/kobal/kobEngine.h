@@ -128,7 +128,8 @@ private:
     Killers m_killers;
 
     /// The moves to try first at the node entered last: the table's move, then the killers. All
-    /// nodes share the list, so one that tries a null move gives up its table move.
+    /// nodes share the list, so one that tries a null move gives up its table move and keeps what
+    /// the last node below it left there.
     MoveList m_moveOrdering;
 
     bool m_stopped = false;
