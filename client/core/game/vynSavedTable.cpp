@@ -38,6 +38,24 @@ wxXmlNode& AddElement(wxXmlNode& parent, const wxString& name)
     return *element;
 }
 
+bool IsXmlCharacter(wxUint32 code)
+{
+    return code == '\t' || code == '\n' || code == '\r' || (code >= 0x20 && code <= 0xD7FF) ||
+           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+}
+
+/// XML cannot carry most control characters, not even escaped, and a file that held one could not
+/// be read back. A server may put anything into a table's id, which is written but never read.
+wxString WithoutForeignCharacters(const wxString& text)
+{
+    wxString kept;
+    for (const wxUniChar character : text) {
+        if (IsXmlCharacter(character.GetValue()))
+            kept += character;
+    }
+    return kept;
+}
+
 wxString JoinMoves(const std::list<vynMove>& moves)
 {
     wxString text;
@@ -69,7 +87,7 @@ bool vynSavedTable::SaveGameState(const wxString& tableId, const std::list<vynMo
                                   const std::list<vynPieceInfo>& pieces, vynColor nextColor)
 {
     auto root = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, ELEMENT_TABLE);
-    root->AddAttribute(ATTRIBUTE_ID, tableId);
+    root->AddAttribute(ATTRIBUTE_ID, WithoutForeignCharacters(tableId));
     AddElement(*root, ELEMENT_MOVES).AddAttribute(ATTRIBUTE_VALUE, JoinMoves(moves));
     AddElement(*root, ELEMENT_NEXT_COLOR)
         .AddAttribute(ATTRIBUTE_VALUE, vynUtil::ColorToString(nextColor));

@@ -14,6 +14,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -65,6 +66,16 @@ TEST_F(SavedTable, WritesTheStoredFormatAndReadsItBack)
     ASSERT_TRUE(Save("game.xml", {}));
     ASSERT_TRUE(Load(m_folder.Read("game.xml")));
     EXPECT_THAT(m_moves, IsEmpty());
+}
+
+TEST_F(SavedTable, ATableIdThatXmlCannotCarryLeavesTheFileReadable)
+{
+    const wxString id = wxString("1") + wxUniChar(0x01) + "\t2" + wxUniChar(0xFFFE);
+    ASSERT_TRUE(vynSavedTable(m_folder.Path("game.xml"))
+                    .SaveGameState(id, m_played, m_standing, vynCOLOR_BLACK));
+    EXPECT_THAT(m_folder.Read("game.xml"), HasSubstr(R"(<TABLE id="1&#x9;2">)"));
+    ASSERT_TRUE(Load(m_folder.Read("game.xml")));
+    EXPECT_THAT(m_moves, ElementsAre("1747", "7242"));
 }
 
 TEST_F(SavedTable, AFailedSaveKeepsTheFileThatItWasReplacing)
