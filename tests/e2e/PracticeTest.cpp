@@ -130,6 +130,21 @@ TEST_F(Practice, BothSidesPlayToCheckmateAndTheGameIsReviewedAcrossItsCapture)
     program.Quit();
 }
 
+TEST_F(Practice, TheEngineTakesOverThePositionThatTheUserLeavesIt)
+{
+    Moves moves{CENTRAL_CANNON, "7062", "7967"};
+    StartGame();
+    PlayBothSides(moves);
+
+    // Black is to move when the user stops playing both sides.
+    program.Click("check box", "Play with yourself");
+    moves.push_back(program.AwaitReply(moves));
+    moves.push_back(LegalMovesAfter(moves).front());
+    program.DragPiece(moves.back());
+    program.AwaitReply(moves);
+    program.Quit();
+}
+
 TEST_F(Practice, TheLevelReachesTheEngineAndTheWindowAnswersWhileItThinks)
 {
     std::filesystem::copy(PUPPET_ENGINE, program.UseOwnData() + "/plugins");
