@@ -224,11 +224,12 @@ void vynLoginUI::_ShowChosenSite()
 
 bool vynLoginUI::_GetDefaultLoginInfo(vynSiteList::Choice& siteChoice)
 {
-    int saved = 0;
+    // Read whole: the toolkit's reading into an int asserts on a larger number, then cuts it.
+    long saved = 0;
     if (!m_config->Read(KEY_SITE_CHOICE, &saved))
         return false;
     if (saved < 0 || saved >= vynSiteList::CHOICE_COUNT) {
-        wxLogError("%s: Unknown site choice [%d].", __func__, saved);
+        wxLogError("%s: Unknown site choice [%ld].", __func__, saved);
         return false;
     }
 

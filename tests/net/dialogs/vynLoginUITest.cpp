@@ -117,14 +117,16 @@ TEST_F(Login, AnInvalidPortKeepsTheDialogOpenAndSavesNothing)
 TEST_F(Login, AnUnknownSavedChoiceLoadsNothing)
 {
     config.Write("/Sites/Vynmarch/username", "saved");
-    for (const int choice : {2, -1}) {
+    for (const long choice : {2L, -1L, 99'999'999'999L}) {
         config.Write("/Sites/siteChoice", choice);
         Open();
         EXPECT_EQ(dialog->GetSelectedSiteType(), vynSITE_TYPE_REMOTE);
         EXPECT_NE(Field(vynLoginUI::ID_USERNAME).GetValue(), "saved");
     }
     EXPECT_THAT(log.Messages(), ElementsAre("_GetDefaultLoginInfo: Unknown site choice [2].",
-                                            "_GetDefaultLoginInfo: Unknown site choice [-1]."));
+                                            "_GetDefaultLoginInfo: Unknown site choice [-1].",
+                                            "_GetDefaultLoginInfo: Unknown site choice "
+                                            "[99999999999]."));
 }
 
 } // namespace
