@@ -15,6 +15,8 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char KEY_SITE_CHOICE[] = "/Sites/siteChoice";
@@ -65,6 +67,7 @@ wxBEGIN_EVENT_TABLE(vynLoginUI, wxDialog)
     EVT_RADIOBUTTON(ID_RADIO_CHESSCAPE, vynLoginUI::OnRadioSiteTypeSelected)
     EVT_BUTTON(ID_BUTTON_GUEST, vynLoginUI::OnLoginClick)
     EVT_BUTTON(wxID_OK, vynLoginUI::OnLoginClick)
+    EVT_COLLAPSIBLEPANE_CHANGED(ID_SERVER_PANE, vynLoginUI::OnServerPaneChanged)
 wxEND_EVENT_TABLE()
 
 vynLoginUI::vynLoginUI(wxWindow* parent, wxConfigBase& config, wxWindowID id, const wxString& title,
@@ -161,6 +164,19 @@ void vynLoginUI::OnLoginClick(wxCommandEvent& event)
     EndDialog(wxID_OK);
 }
 
+void vynLoginUI::OnServerPaneChanged(wxCollapsiblePaneEvent& event)
+{
+    event.Skip();
+
+    // The dialog follows the pane here: the toolkit's own resizing keeps the open pane's room
+    // after it closes. The pane has its new size only once this event is over.
+    CallAfter([this] {
+        const wxSize fitting = GetSizer()->ComputeFittingClientSize(this);
+        SetMinClientSize(fitting);
+        SetClientSize(std::max(GetClientSize().x, fitting.x), fitting.y);
+    });
+}
+
 wxSizer* vynLoginUI::_CreateSiteGroup()
 {
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this);
@@ -183,7 +199,9 @@ wxSizer* vynLoginUI::_CreateSiteGroup()
 
 wxWindow* vynLoginUI::_CreateServerPane()
 {
-    auto* pane = new wxCollapsiblePane(this, ID_SERVER_PANE, _("Server &Address"));
+    auto* pane =
+        new wxCollapsiblePane(this, ID_SERVER_PANE, _("Server &Address"), wxDefaultPosition,
+                              wxDefaultSize, wxCP_DEFAULT_STYLE | wxCP_NO_TLW_RESIZE);
     auto* row = new wxStaticBoxSizer(wxHORIZONTAL, pane->GetPane());
     m_addressField = AddField(*row, _("Name/IP:"), ID_SERVER_ADDRESS, ADDRESS_WIDTH, 0);
     m_portField = AddField(*row, _("Port:"), ID_SERVER_PORT, PORT_WIDTH, 1);

@@ -4,6 +4,7 @@
 
 #include <wx/dialog.h>
 
+class wxCollapsiblePaneEvent;
 class wxRadioButton;
 class wxSizer;
 class wxTextCtrl;
@@ -57,6 +58,7 @@ private:
 
     void OnRadioSiteTypeSelected(wxCommandEvent& event);
     void OnLoginClick(wxCommandEvent& event);
+    void OnServerPaneChanged(wxCollapsiblePaneEvent& event);
 
     wxSizer* _CreateSiteGroup();
     wxWindow* _CreateServerPane();

@@ -6,6 +6,7 @@
 #include "vynProduct.h"
 
 #include <gmock/gmock.h>
+#include <wx/collpane.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -127,6 +128,25 @@ TEST_F(Login, AnUnknownSavedChoiceLoadsNothing)
                                             "_GetDefaultLoginInfo: Unknown site choice [-1].",
                                             "_GetDefaultLoginInfo: Unknown site choice "
                                             "[99999999999]."));
+}
+
+TEST_F(Login, TheDialogGrowsForTheServerAddressAndShrinksBackWithoutIt)
+{
+    Open();
+    ASSERT_TRUE(support::ShowAndWait(*dialog));
+    const wxSize compact = dialog->GetClientSize();
+    const wxCollapsiblePane& pane = *support::FindChild<wxCollapsiblePane>(*dialog);
+    // The arrow, at the left end of the closed pane.
+    const wxPoint header =
+        pane.GetScreenPosition() + wxPoint(pane.GetSize().y / 2, pane.GetSize().y / 2);
+
+    ASSERT_TRUE(support::InputAt(header, {"click", "1"}));
+    EXPECT_TRUE(support::WaitUntil([&] { return dialog->GetClientSize().y > compact.y; }));
+    EXPECT_TRUE(pane.IsExpanded());
+
+    ASSERT_TRUE(support::InputAt(header, {"click", "1"}));
+    EXPECT_TRUE(support::WaitUntil([&] { return dialog->GetClientSize() == compact; }))
+        << dialog->GetClientSize().y << " instead of " << compact.y;
 }
 
 } // namespace
