@@ -5,6 +5,7 @@
 #include "platform/vynStoredLayout.h"
 
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -27,6 +30,7 @@ constexpr int BORDER = 10;
 constexpr int BUTTON_GAP = 5;
 constexpr int BUTTON_GROUP_GAP = 30;
 constexpr int COLUMN_GAP = 8;
+constexpr int CELL_PADDING = 10; ///< What the toolkit adds to a text to fit a column to it.
 constexpr int MIN_LIST_HEIGHT = 100;
 constexpr int FIRST_WIDTH = 640;
 constexpr int FIRST_HEIGHT = 420;
@@ -49,7 +53,77 @@ std::array<wxString, COLUMN_COUNT> CellsOf(const vynNetworkTableInfo& table)
             SeatText(table.blackId, table.blackScore)};
 }
 
+struct Row
+{
+    wxString id;
+    int number;           ///< What the rows are sorted by, read from the id as atoi does.
+    std::size_t received; ///< The place of its record in the list from the server.
+    std::array<wxString, COLUMN_COUNT> cells;
+};
+
+/// Widest text of each column.
+std::array<int, COLUMN_COUNT> ContentWidths(const std::vector<Row>& rows, wxDC& dc)
+{
+    // Most cells repeat another's text, and each measurement takes time.
+    std::unordered_map<std::wstring, int> measured;
+    std::array<int, COLUMN_COUNT> widths{};
+    for (const Row& row : rows) {
+        for (int column = 0; column < COLUMN_COUNT; ++column) {
+            const wxString& text = row.cells[column];
+            auto [known, isNew] = measured.try_emplace(text.ToStdWstring(), 0);
+            if (isNew)
+                known->second = dc.GetTextExtent(text).x;
+            widths[column] = std::max(widths[column], known->second);
+        }
+    }
+    return widths;
+}
+
 } // namespace
+
+/// The rows are drawn from the records as they are needed. Rows of the list's own would each
+/// measure their texts as they were added, which took most of the time that a long list needs.
+class vynTablesDialog::TablesList : public wxListCtrl
+{
+public:
+    /// In the order given; the first record is selected.
+    TablesList(wxWindow* parent, const vynNetworkTableInfoList& tables)
+        : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxSize(FIRST_WIDTH, FIRST_HEIGHT),
+                     wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_VIRTUAL)
+    {
+        for (const char* heading : s_headings)
+            AppendColumn(wxGetTranslation(heading));
+
+        m_rows.reserve(tables.size());
+        for (const vynNetworkTableInfo& table : tables) {
+            m_rows.push_back(
+                {table.id, vynUtil::StringToInt(table.id), m_rows.size(), CellsOf(table)});
+        }
+    }
+
+    const std::vector<Row>& Rows() const { return m_rows; }
+
+    /// Ascending by number; the first record received keeps the selection.
+    void SortAndSelect()
+    {
+        std::ranges::stable_sort(m_rows, {}, &Row::number);
+        SetItemCount(static_cast<long>(m_rows.size()));
+
+        const auto first = std::ranges::find(m_rows, 0U, &Row::received);
+        if (first != m_rows.end()) {
+            constexpr long CHOSEN = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
+            SetItemState(first - m_rows.begin(), CHOSEN, CHOSEN);
+        }
+    }
+
+private:
+    wxString OnGetItemText(long item, long column) const override
+    {
+        return m_rows[item].cells[column];
+    }
+
+    std::vector<Row> m_rows;
+};
 
 wxBEGIN_EVENT_TABLE(vynTablesDialog, wxDialog)
     EVT_BUTTON(ID_BUTTON_JOIN, vynTablesDialog::OnButtonJoin)
@@ -65,16 +139,11 @@ vynTablesDialog::vynTablesDialog(wxWindow* parent, wxConfigBase& config, wxWindo
     : wxDialog(parent, id, title, wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_config(config),
-      m_list(new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(FIRST_WIDTH, FIRST_HEIGHT),
-                            wxLC_REPORT | wxLC_SINGLE_SEL)),
+      m_list(new TablesList(this, tables)),
       m_actionFlags(actionFlags)
 {
-    _FillList(tables);
     _FitColumns();
-    m_list->SortItems(_CompareTablesCallBack, 0);
-    // Sorting drops the selection, so this comes after it.
-    if (!tables.empty())
-        _SelectTable(tables.front().id);
+    m_list->SortAndSelect();
     m_list->SetMinSize(FromDIP(wxSize(0, MIN_LIST_HEIGHT)));
     m_list->SetFocus();
 
@@ -118,7 +187,7 @@ void vynTablesDialog::OnButtonJoin(wxCommandEvent&)
         wxLogWarning("You need to select a Table.");
         return;
     }
-    m_selectedId = m_list->GetItemText(row);
+    m_selectedId = m_list->Rows()[row].id;
     _OnDialogClosed(COMMAND_ID_JOIN);
 }
 
@@ -143,40 +212,22 @@ void vynTablesDialog::OnListItemDClick(wxListEvent& event)
     OnButtonJoin(event);
 }
 
-void vynTablesDialog::_FillList(const vynNetworkTableInfoList& tables)
-{
-    for (const char* heading : s_headings)
-        m_list->AppendColumn(wxGetTranslation(heading));
-
-    for (const vynNetworkTableInfo& table : tables) {
-        const auto cells = CellsOf(table);
-        const long row = m_list->InsertItem(m_list->GetItemCount(), cells.front());
-        m_list->SetItemData(row, vynUtil::StringToInt(table.id));
-        for (int column = 1; column < COLUMN_COUNT; ++column)
-            m_list->SetItem(row, column, cells[column]);
-    }
-}
-
 void vynTablesDialog::_FitColumns()
 {
+    // The list has no row yet: fitting a column then measures its heading alone.
+    std::array<int, COLUMN_COUNT> widths{};
     for (int column = 0; column < COLUMN_COUNT; ++column) {
-        int width = 0;
-        for (const int fit : {wxLIST_AUTOSIZE_USEHEADER, wxLIST_AUTOSIZE}) {
-            m_list->SetColumnWidth(column, fit);
-            width = std::max(width, m_list->GetColumnWidth(column));
-        }
-        m_list->SetColumnWidth(column, width + FromDIP(COLUMN_GAP));
+        m_list->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
+        widths[column] = m_list->GetColumnWidth(column);
     }
-}
 
-void vynTablesDialog::_SelectTable(const wxString& id)
-{
-    constexpr long CHOSEN = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
-    for (long row = 0; row < m_list->GetItemCount(); ++row) {
-        if (m_list->GetItemText(row) == id) {
-            m_list->SetItemState(row, CHOSEN, CHOSEN);
-            return;
-        }
+    wxClientDC dc(m_list);
+    dc.SetFont(m_list->GetFont());
+    const std::array<int, COLUMN_COUNT> content = ContentWidths(m_list->Rows(), dc);
+    for (int column = 0; column < COLUMN_COUNT; ++column) {
+        if (!m_list->Rows().empty())
+            widths[column] = std::max(widths[column], content[column] + FromDIP(CELL_PADDING));
+        m_list->SetColumnWidth(column, widths[column] + FromDIP(COLUMN_GAP));
     }
 }
 
@@ -232,11 +283,4 @@ void vynTablesDialog::_SaveDefaultLayout()
 {
     vynStoredLayout::WritePosition(m_config, DIALOG_LAYOUT, GetPosition());
     vynStoredLayout::WriteSize(m_config, DIALOG_LAYOUT, GetSize());
-}
-
-int vynTablesDialog::_CompareTablesCallBack(wxIntPtr number1, wxIntPtr number2, wxIntPtr)
-{
-    if (number1 == number2)
-        return 0;
-    return number1 < number2 ? -1 : 1;
 }

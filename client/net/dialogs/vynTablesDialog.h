@@ -6,7 +6,6 @@
 #include <wx/dialog.h>
 
 class wxConfigBase;
-class wxListCtrl;
 class wxListEvent;
 class wxSizer;
 
@@ -39,9 +38,10 @@ private:
     void OnButtonClose(wxCommandEvent& event);
     void OnListItemDClick(wxListEvent& event);
 
-    void _FillList(const vynNetworkTableInfoList& tables);
+    /// The list control, which holds the rows.
+    class TablesList;
+
     void _FitColumns();
-    void _SelectTable(const wxString& id);
     wxSizer* _CreateButtons();
 
     void _OnDialogClosed(CommandId result);
@@ -49,10 +49,8 @@ private:
     void _ApplyDefaultLayout();
     void _SaveDefaultLayout();
 
-    static int wxCALLBACK _CompareTablesCallBack(wxIntPtr number1, wxIntPtr number2, wxIntPtr);
-
     wxConfigBase& m_config;
-    wxListCtrl* m_list;
+    TablesList* m_list;
     wxString m_selectedId;
     unsigned int m_actionFlags;
     vynOwnedModal m_modal{*this};
