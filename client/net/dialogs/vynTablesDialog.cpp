@@ -106,7 +106,9 @@ public:
     /// Ascending by number; the first record received keeps the selection.
     void SortAndSelect()
     {
-        std::ranges::stable_sort(m_rows, {}, &Row::number);
+        std::ranges::stable_sort(m_rows, [](const Row& first, const Row& second) {
+            return _CompareTablesCallBack(first.number, second.number) < 0;
+        });
         SetItemCount(static_cast<long>(m_rows.size()));
 
         const auto first = std::ranges::find(m_rows, 0U, &Row::received);
@@ -283,4 +285,11 @@ void vynTablesDialog::_SaveDefaultLayout()
 {
     vynStoredLayout::WritePosition(m_config, DIALOG_LAYOUT, GetPosition());
     vynStoredLayout::WriteSize(m_config, DIALOG_LAYOUT, GetSize());
+}
+
+int vynTablesDialog::_CompareTablesCallBack(int number1, int number2)
+{
+    if (number1 == number2)
+        return 0;
+    return number1 < number2 ? -1 : 1;
 }

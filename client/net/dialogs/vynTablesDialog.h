@@ -49,6 +49,9 @@ private:
     void _ApplyDefaultLayout();
     void _SaveDefaultLayout();
 
+    /// The order of the rows: by their numbers, ascending.
+    static int _CompareTablesCallBack(int number1, int number2);
+
     wxConfigBase& m_config;
     TablesList* m_list;
     wxString m_selectedId;
