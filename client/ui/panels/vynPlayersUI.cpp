@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -76,7 +78,8 @@ wxBEGIN_EVENT_TABLE(vynPlayersUI, wxListCtrl)
 wxEND_EVENT_TABLE()
 
 vynPlayersUI::vynPlayersUI(wxWindow* parent, UIType kind, wxConfigBase& config)
-    : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL),
+    : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                 wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_VIRTUAL, wxDefaultValidator, "listCtrl"),
       m_kind(kind),
       m_config(config)
 {
@@ -99,19 +102,21 @@ vynPlayersUI::~vynPlayersUI()
 
 bool vynPlayersUI::AddPlayer(const wxString& playerId, int score, vynPlayerStatus status)
 {
-    const bool wasListed = RemovePlayer(playerId);
-
-    m_rows.AddAtTop(playerId);
-    const long row = InsertItem(0, playerId, IconOf(status));
-    SetItem(row, COLUMN_RATING, vynUtil::IntToString(score));
-    SetItemData(row, score);
+    bool wasListed = false;
+    _ChangeRows([&] {
+        wasListed = _RemoveRow(playerId);
+        m_rowIndex.AddAtTop(playerId);
+        m_rowsBottomUp.push_back({playerId, score, status});
+    });
     return !wasListed;
 }
 
 bool vynPlayersUI::RemovePlayer(const wxString& playerId)
 {
-    const std::optional<long> row = m_rows.Remove(playerId);
-    return row && DeleteItem(*row);
+    if (!HasPlayer(playerId))
+        return false;
+    _ChangeRows([&] { _RemoveRow(playerId); });
+    return true;
 }
 
 bool vynPlayersUI::UpdateScore(const wxString& playerId, int score)
@@ -119,15 +124,19 @@ bool vynPlayersUI::UpdateScore(const wxString& playerId, int score)
     const long row = _FindPlayerIndex(playerId);
     if (row == wxNOT_FOUND)
         return false;
-    SetItem(row, COLUMN_RATING, vynUtil::IntToString(score));
-    SetItemData(row, score);
+    _RowAt(row).score = score;
+    RefreshItem(row);
     return true;
 }
 
 bool vynPlayersUI::UpdateStatus(const wxString& playerId, vynPlayerStatus status)
 {
     const long row = _FindPlayerIndex(playerId);
-    return row != wxNOT_FOUND && SetItemImage(row, IconOf(status));
+    if (row == wxNOT_FOUND)
+        return false;
+    _RowAt(row).status = status;
+    RefreshItem(row);
+    return true;
 }
 
 bool vynPlayersUI::HasPlayer(const wxString& playerId) const
@@ -137,8 +146,20 @@ bool vynPlayersUI::HasPlayer(const wxString& playerId) const
 
 wxString vynPlayersUI::GetSelectedPlayer() const
 {
+    if (GetSelectedItemCount() == 0)
+        return {};
     const long row = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     return row == wxNOT_FOUND ? wxString() : _GetCellContent(row, COLUMN_ID);
+}
+
+wxString vynPlayersUI::OnGetItemText(long item, long column) const
+{
+    return _GetCellContent(item, static_cast<int>(column));
+}
+
+int vynPlayersUI::OnGetItemImage(long item) const
+{
+    return IconOf(_RowAt(item).status);
 }
 
 void vynPlayersUI::DoSetSize(int x, int y, int width, int height, int sizeFlags)
@@ -197,11 +218,17 @@ void vynPlayersUI::OnColumnClick(wxListEvent& event)
         return;
 
     m_sortOrder = m_sortOrder == SORT_ASCENDING ? SORT_DESCENDING : SORT_ASCENDING;
-    SortItems(_ComparePlayersCallBack, m_sortOrder);
+    _ChangeRows([this] {
+        const auto before = [order = m_sortOrder](const Row& first, const Row& second) {
+            return _ComparePlayersCallBack(first.score, second.score, order) < 0;
+        };
+        // From the top row down.
+        std::stable_sort(m_rowsBottomUp.rbegin(), m_rowsBottomUp.rend(), before);
 
-    m_rows = {};
-    for (long row = GetItemCount() - 1; row >= 0; --row)
-        m_rows.AddAtTop(_GetCellContent(row, COLUMN_ID));
+        m_rowIndex = {};
+        for (const Row& row : m_rowsBottomUp)
+            m_rowIndex.AddAtTop(row.id);
+    });
 
     wxListItem header;
     header.SetImage(m_sortOrder == SORT_ASCENDING ? ICON_UP : ICON_DOWN);
@@ -217,12 +244,67 @@ void vynPlayersUI::_AskOwner(EventType type)
 
 long vynPlayersUI::_FindPlayerIndex(const wxString& playerId) const
 {
-    return m_rows.Find(playerId).value_or(wxNOT_FOUND);
+    return m_rowIndex.Find(playerId).value_or(wxNOT_FOUND);
 }
 
 wxString vynPlayersUI::_GetCellContent(long row, int column) const
 {
-    return GetItemText(row, column);
+    const Row& cells = _RowAt(row);
+    return column == COLUMN_ID ? cells.id : vynUtil::IntToString(cells.score);
+}
+
+vynPlayersUI::Row& vynPlayersUI::_RowAt(long row)
+{
+    return m_rowsBottomUp[m_rowsBottomUp.size() - 1 - static_cast<std::size_t>(row)];
+}
+
+const vynPlayersUI::Row& vynPlayersUI::_RowAt(long row) const
+{
+    return m_rowsBottomUp[m_rowsBottomUp.size() - 1 - static_cast<std::size_t>(row)];
+}
+
+bool vynPlayersUI::_RemoveRow(const wxString& playerId)
+{
+    const std::optional<long> row = m_rowIndex.Remove(playerId);
+    if (row)
+        m_rowsBottomUp.erase(m_rowsBottomUp.end() - *row - 1);
+    return row.has_value();
+}
+
+template <typename Change>
+void vynPlayersUI::_ChangeRows(Change change)
+{
+    // Taking the focus from a row takes its selection too, so the selection is read first.
+    const wxString selected = _TakeMark(wxLIST_STATE_SELECTED);
+    const wxString focused = _TakeMark(wxLIST_STATE_FOCUSED);
+
+    change();
+    SetItemCount(static_cast<long>(m_rowsBottomUp.size()));
+
+    // Selecting a row focuses it as well, so the selection goes last.
+    _MarkPlayer(focused, wxLIST_STATE_FOCUSED);
+    _MarkPlayer(selected, wxLIST_STATE_SELECTED);
+    Refresh();
+}
+
+wxString vynPlayersUI::_TakeMark(long state)
+{
+    if (state == wxLIST_STATE_SELECTED && GetSelectedItemCount() == 0)
+        return {};
+    const long row = GetNextItem(-1, wxLIST_NEXT_ALL, state);
+    if (row == wxNOT_FOUND)
+        return {};
+    SetItemState(row, 0, state);
+    return _GetCellContent(row, COLUMN_ID);
+}
+
+void vynPlayersUI::_MarkPlayer(const wxString& playerId, long state)
+{
+    if (playerId.empty())
+        return;
+    const long row = _FindPlayerIndex(playerId);
+    if (row != wxNOT_FOUND)
+        SetItemState(row, state, state);
 }
 
 void vynPlayersUI::_InitializeImageList()

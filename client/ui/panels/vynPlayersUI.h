@@ -5,11 +5,18 @@
 
 #include <wx/listctrl.h>
 
+#include <vector>
+
 class wxConfigBase;
 
 /// The players of a site or of a table: status light, id and rating. It keeps no player objects;
 /// its owner tells it every change and acts on what the user asks for. Its parent window owns it.
 /// Main thread only.
+///
+/// The rows are the list's own records, drawn as they come into view: rows held by the control
+/// would each measure their texts as they were added, which took most of the time that a busy
+/// server's list needs. The control marks the selection and the focus by row number, so each
+/// change of rows moves them along with their player.
 class vynPlayersUI : public wxListCtrl, public vynPlayersView
 {
 public:
@@ -56,6 +63,16 @@ private:
         SORT_DESCENDING
     };
 
+    struct Row
+    {
+        wxString id;
+        int score;
+        vynPlayerStatus status;
+    };
+
+    wxString OnGetItemText(long item, long column) const override;
+    int OnGetItemImage(long item) const override;
+
     void OnLMouseDClick(wxMouseEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnPlayerInfo(wxCommandEvent& event);
@@ -69,6 +86,18 @@ private:
     /// wxNOT_FOUND when the player has no row.
     long _FindPlayerIndex(const wxString& playerId) const;
     wxString _GetCellContent(long row, int column) const;
+    Row& _RowAt(long row);
+    const Row& _RowAt(long row) const;
+    /// False when the player had no row.
+    bool _RemoveRow(const wxString& playerId);
+
+    /// Applies a change of rows, keeping the selection and the focus on their players.
+    template <typename Change>
+    void _ChangeRows(Change change);
+    /// Clears the state from the row that has it and gives that row's player, or an empty text.
+    wxString _TakeMark(long state);
+    /// Nothing happens when the player has no row.
+    void _MarkPlayer(const wxString& playerId, long state);
 
     void _InitializeImageList();
     wxString _GetLayoutKey(const wxString& column) const;
@@ -82,7 +111,9 @@ private:
     wxConfigBase& m_config;
     UIOwner* m_owner = nullptr;
     SortOrder m_sortOrder = SORT_NONE;
-    vynRowIndex m_rows;
+    /// The top row is the last, so that a new one is appended.
+    std::vector<Row> m_rowsBottomUp;
+    vynRowIndex m_rowIndex;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -68,6 +68,13 @@ protected:
         return header.GetImage();
     }
 
+    /// The player whose row has the state, or "" when none has.
+    std::string Marked(long state) const
+    {
+        const long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, state);
+        return row == wxNOT_FOUND ? "" : list->GetItemText(row).utf8_string();
+    }
+
     wxPoint PointOfRow(long row) const
     {
         wxRect rect;
@@ -92,6 +99,7 @@ protected:
 
 TEST_F(PlayersList, KeepsOneRowForEachIdWithTheNewestOnTop)
 {
+    EXPECT_EQ(list->GetName(), "listCtrl");
     EXPECT_THAT(Icons(), ElementsAre(GRAY, RED, GREEN));
 
     EXPECT_FALSE(list->AddPlayer("ann", 1600, vynPLAYER_STATUS_PLAYING));
@@ -127,6 +135,41 @@ TEST_F(PlayersList, SortsByRatingAndStillFindsItsRows)
     EXPECT_EQ(ClickHeader(1), DOWN);
     EXPECT_THAT(ColumnOf(*list, 0), ElementsAre("bob", "Ann", "cy"));
     EXPECT_THAT(Icons(), ElementsAre(RED, GRAY, GREEN));
+}
+
+TEST_F(PlayersList, TheSelectionAndTheFocusStayWithTheirPlayer)
+{
+    constexpr long CHOSEN = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
+    list->SetItemState(1, CHOSEN, CHOSEN);
+    ASSERT_EQ(list->GetSelectedPlayer(), "bob");
+
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"a row above", [&] { list->AddPlayer("cy", 1700, vynPLAYER_STATUS_OPEN); }},
+        {"a sort", [&] { ClickHeader(1); }},
+        {"a row removed above", [&] { list->RemovePlayer("Ann"); }},
+        {"its own row added anew", [&] { list->AddPlayer("bob", 990, vynPLAYER_STATUS_SOLO); }},
+        {"a second sort", [&] { ClickHeader(1); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        EXPECT_EQ(Marked(wxLIST_STATE_SELECTED), "bob");
+        EXPECT_EQ(Marked(wxLIST_STATE_FOCUSED), "bob");
+    }
+
+    list->RemovePlayer("bob");
+    EXPECT_EQ(list->GetSelectedItemCount(), 0);
+    EXPECT_EQ(Marked(wxLIST_STATE_FOCUSED), "");
+
+    const long cy = list->FindItem(-1, "cy");
+    list->SetItemState(cy, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+    list->AddPlayer("dee", 1200, vynPLAYER_STATUS_OPEN);
+    EXPECT_EQ(Marked(wxLIST_STATE_FOCUSED), "cy");
+    EXPECT_EQ(list->GetSelectedPlayer(), "");
 }
 
 TEST_F(PlayersList, AsksItsOwnerOnlyAboutASelectedPlayer)
