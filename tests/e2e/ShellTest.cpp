@@ -237,6 +237,25 @@ TEST_F(Shell, MissingDataIsReportedAndTheProgramGoesOn)
     program.Quit();
 }
 
+TEST_F(Shell, TheQuitKeyStillWorksOnceTheWindowWithTheKeyboardHasGone)
+{
+    program.Configure();
+    program.Start();
+    // The sites tree has the keyboard, and goes out of sight.
+    program.Press("ctrl+s");
+    program.Press("ctrl+x");
+    program.AwaitExit();
+
+    program.Start();
+    program.Press("ctrl+p");
+    program.AwaitBoard(DiagramAfter({}));
+    // The table goes, and there is nothing left in sight to take the keyboard.
+    program.Press("ctrl+s");
+    program.Press("ctrl+w");
+    program.Press("ctrl+x");
+    program.AwaitExit();
+}
+
 TEST_F(Shell, TheContextMenuFollowsTheSitesTree)
 {
     program.Configure();

@@ -150,6 +150,7 @@ void MyFrame::DeleteSitePlayersUI(vynPlayersView* list)
 {
     // It goes with the frame and not now, because its context menu may be open.
     auto* window = static_cast<vynPlayersUI*>(list);
+    _KeepKeyboard(window);
     if (m_splitter->GetWindow2() == window)
         m_splitter->Unsplit(window);
     window->Close(/*force=*/true);
@@ -170,8 +171,10 @@ void MyFrame::_SetActiveSitePlayersUI(vynPlayersUI* list)
 {
     if (m_splitter->GetWindow2() == list)
         return;
-    if (m_splitter->IsSplit())
+    if (m_splitter->IsSplit()) {
+        _KeepKeyboard(m_splitter->GetWindow2());
         m_splitter->Unsplit();
+    }
     m_splitter->SplitHorizontally(m_sitesUI, list, SITES_TREE_HEIGHT);
 }
 
@@ -213,6 +216,23 @@ void MyFrame::OnShowServersWindow(wxCommandEvent& /*event*/)
     m_sitesPanel->Show(!m_sitesPanel->IsShown());
     _LayoutWindows();
     GetClientWindow()->Refresh();
+    _KeepKeyboard();
+}
+
+void MyFrame::_KeepKeyboard(const wxWindow* leaving)
+{
+    // GTK leaves no window with the keyboard when the one that had it goes out of sight, and the
+    // frame's own keys, such as the one that quits, then reach nothing.
+    wxWindow* focus = FindFocus();
+    const bool isLosing = focus == nullptr || !focus->IsShownOnScreen() ||
+                          (leaving != nullptr && leaving->IsDescendant(focus));
+    if (!isLosing)
+        return;
+
+    if (MyChild* child = _GetActiveTableWindow(); child != nullptr && child != leaving)
+        child->SetFocus();
+    else
+        GetClientWindow()->SetFocus();
 }
 
 void MyFrame::OnUpdateServersWindow(wxUpdateUIEvent& event)

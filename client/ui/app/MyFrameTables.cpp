@@ -59,6 +59,7 @@ void MyFrame::OnChildClose(wxCloseEvent& event, MyChild* child, std::shared_ptr<
     table->OnClose_FromSystem();
     m_children.remove(child);
     table->GetSite()->CloseTable(table);
+    _KeepKeyboard(child);
     event.Skip();
 }
 
