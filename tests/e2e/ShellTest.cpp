@@ -237,6 +237,21 @@ TEST_F(Shell, MissingDataIsReportedAndTheProgramGoesOn)
     program.Quit();
 }
 
+TEST_F(Shell, TheAboutBoxCreditsTheGroupsAndDisclaimsAnyWarranty)
+{
+    program.Configure();
+    program.Start();
+    program.Press("F1");
+    program.AwaitWindow("About Vynmarch");
+    program.AwaitText("Made by the Vynmarch developers and translators.");
+    program.Click("toggle button", "Credits");
+    program.AwaitText("Chinese (Simplified): the Vynmarch translators");
+    program.Click("toggle button", "License");
+    program.AwaitText("without warranty of any kind");
+    program.Press("Escape");
+    program.Quit();
+}
+
 TEST_F(Shell, TheQuitKeyStillWorksOnceTheWindowWithTheKeyboardHasGone)
 {
     program.Configure();
