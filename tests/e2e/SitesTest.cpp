@@ -64,6 +64,15 @@ TEST_F(Sites, TheCutKeyCutsInATextFieldAndQuitsElsewhere)
     program.AwaitExit();
 }
 
+TEST_F(Sites, TheQuitKeyWorksOnceTheLoginIsDone)
+{
+    LogIn();
+    program.ClickButton("Close");
+    program.AwaitMainWindow();
+    program.Press("ctrl+x");
+    program.AwaitExit();
+}
+
 TEST_F(Sites, DisconnectingClosesOnlyTheSitesOwnTables)
 {
     program.Press("ctrl+p");

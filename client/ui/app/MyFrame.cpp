@@ -71,6 +71,7 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxMDIParentFrame)
     EVT_MENU(wxID_PREFERENCES, MyFrame::OnOptions)
     EVT_CHAR_HOOK(MyFrame::OnCharHook)
     EVT_SHOW(MyFrame::OnShow)
+    EVT_ACTIVATE(MyFrame::OnActivate)
 wxEND_EVENT_TABLE()
 
 MyFrame::MyFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
@@ -195,6 +196,15 @@ void MyFrame::OnShow(wxShowEvent& event)
     event.Skip();
     if (event.IsShown())
         GetToolBar()->Show();
+}
+
+void MyFrame::OnActivate(wxActivateEvent& event)
+{
+    event.Skip();
+    // A dialog that disabled the frame while it was open took the keyboard from it for good. The
+    // window that has it is told only after this.
+    if (event.GetActive())
+        CallAfter([this] { _KeepKeyboard(); });
 }
 
 void MyFrame::OnSize(wxSizeEvent& /*event*/)

@@ -61,6 +61,7 @@ private:
     void _ShowWelcomeDialog();
 
     void OnShow(wxShowEvent& event);
+    void OnActivate(wxActivateEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnServersSashDrag(wxSashEvent& event);
     void OnShowServersWindow(wxCommandEvent& event);
