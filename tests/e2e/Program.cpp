@@ -307,6 +307,15 @@ void Program::Drag(const Point& from, const Point& to) const
                POINTER_AWAY);
 }
 
+void Program::DragStepwise(const Point& from, const Point& to) const
+{
+    const Point halfway{(from.x + to.x) / 2, (from.y + to.y) / 2};
+    for (const std::string& step :
+         {MoveTo(from), std::string(" mousedown 1"), MoveTo(halfway), MoveTo(to),
+          std::string(" mouseup 1"), std::string(POINTER_AWAY)})
+        _SendInput(step);
+}
+
 void Program::Click(const std::string& role, const std::string& name) const
 {
     const Widget target =

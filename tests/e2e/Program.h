@@ -76,6 +76,9 @@ public:
     void Click(const Point& pixel) const;
     void RightClick(const Point& pixel) const;
     void Drag(const Point& from, const Point& to) const;
+    /// The same, step by step, for a control that follows only a drag whose start it has seen,
+    /// such as a sash.
+    void DragStepwise(const Point& from, const Point& to) const;
     /// Waits until the widget is enabled.
     void Click(const std::string& role, const std::string& name) const;
     void ClickButton(const std::string& name) const { Click("push button", name); }

@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace e2e {
 namespace {
@@ -269,6 +271,35 @@ TEST_F(Shell, TheQuitKeyStillWorksOnceTheWindowWithTheKeyboardHasGone)
     program.Press("ctrl+w");
     program.Press("ctrl+x");
     program.AwaitExit();
+}
+
+TEST_F(Shell, AWiderSitesPanelLeavesTheWholeTableInSight)
+{
+    // As on a first start on a small display.
+    program.Configure({{"/Layout/Frame/size/x", "883"}, {"/Layout/Frame/size/y", "739"}});
+    program.Start();
+    program.Press("ctrl+p");
+    AwaitWholeTable();
+
+    // The sash lies along the left edge of the table windows' area.
+    const Widget area = program.Await(
+        "the table area", [](const Widget& widget) { return widget.role == "page tab list"; });
+    const Point sash{area.place.x - 2, area.place.y + area.place.height / 2};
+    const int wider = 120;
+    program.DragStepwise(sash, {sash.x + wider, sash.y});
+    program.WaitUntil("the whole table beside the wider panel", [&] {
+        const Rect frame = program.AwaitMainWindow().place;
+        const std::vector<Widget> widgets = program.Widgets();
+        const auto isThere = [&](const char* role, const std::function<bool(const Rect&)>& test) {
+            return std::any_of(widgets.begin(), widgets.end(), [&](const Widget& widget) {
+                return widget.role == role && test(widget.place);
+            });
+        };
+        return isThere("page tab list",
+                       [&](const Rect& place) { return place.x > area.place.x + wider / 2; }) &&
+               isThere("slider", [&](const Rect& place) { return frame.Contains(place); });
+    });
+    program.Quit();
 }
 
 TEST_F(Shell, TheContextMenuFollowsTheSitesTree)

@@ -103,12 +103,18 @@ MyFrame& MyChild::_GetFrame() const
     return *static_cast<MyFrame*>(GetMDIParent());
 }
 
-void MyChild::_MakeRoom(const wxSize& size)
+void MyChild::KeepRoom(const wxSize& areaChange)
+{
+    // The window itself learns its new size only once GTK has laid the frame out.
+    _MakeRoom(wxSize(), GetSize() + areaChange);
+}
+
+void MyChild::_MakeRoom(const wxSize& size, const wxSize& current)
 {
     wxSize needed = ClientToWindowSize(m_board->GetRequiredSize());
     needed.IncTo(size);
-    needed.IncTo(GetSize());
-    _GetFrame().GrowTableArea(needed - GetSize());
+    needed.IncTo(current);
+    _GetFrame().GrowTableArea(needed - current);
 }
 
 void MyChild::OnSize(wxSizeEvent& event)

@@ -30,11 +30,16 @@ public:
     void EnableSound(bool enable);
     void ApplyOptions(const vynBoardOptions& options);
 
+    /// The table windows' area is about to change by that much: keeps room for the whole board.
+    void KeepRoom(const wxSize& areaChange);
+
 private:
     MyFrame& _GetFrame() const;
 
-    /// Has the window grown to the size, and to what the whole board needs.
-    void _MakeRoom(const wxSize& size);
+    /// Has the window, which is or is about to be that large, grow to the size and to what the
+    /// whole board needs.
+    void _MakeRoom(const wxSize& size, const wxSize& current);
+    void _MakeRoom(const wxSize& size) { _MakeRoom(size, GetSize()); }
 
     void OnSize(wxSizeEvent& event);
     void OnQuit(wxCommandEvent& event);

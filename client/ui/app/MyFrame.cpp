@@ -217,16 +217,25 @@ void MyFrame::OnServersSashDrag(wxSashEvent& event)
     if (event.GetDragStatus() == wxSASH_STATUS_OUT_OF_RANGE)
         return;
     m_sitesWidth = event.GetDragRect().width;
-    _LayoutWindows();
-    GetClientWindow()->Refresh();
+    _LayoutTableArea();
 }
 
 void MyFrame::OnShowServersWindow(wxCommandEvent& /*event*/)
 {
     m_sitesPanel->Show(!m_sitesPanel->IsShown());
+    _LayoutTableArea();
+    _KeepKeyboard();
+}
+
+void MyFrame::_LayoutTableArea()
+{
+    const wxSize before = GetClientWindow()->GetSize();
     _LayoutWindows();
     GetClientWindow()->Refresh();
-    _KeepKeyboard();
+
+    // A wider sites panel must not hide a part of the table.
+    if (MyChild* child = _GetActiveTableWindow())
+        child->KeepRoom(GetClientWindow()->GetSize() - before);
 }
 
 void MyFrame::_KeepKeyboard(const wxWindow* leaving)

@@ -55,6 +55,8 @@ private:
     static bool _GetDefaultSitesLayout(int& width);
     static void _SaveDefaultSitesLayout(int width);
     void _LayoutWindows();
+    /// After the sites panel changed, and so the room for the table windows.
+    void _LayoutTableArea();
     /// Gives the keyboard to the table windows' area if no window in sight has it, or if the one
     /// that has it is about to go.
     void _KeepKeyboard(const wxWindow* leaving = nullptr);
