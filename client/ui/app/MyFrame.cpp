@@ -91,7 +91,7 @@ MyFrame::MyFrame(wxWindow* parent, wxWindowID id, const wxString& title, const w
     if (wxMenu* menu = GetWindowMenu(); menu && menu->FindItem(wxID_MDI_WINDOW_ARRANGE_ICONS))
         menu->Destroy(wxID_MDI_WINDOW_ARRANGE_ICONS);
 
-    CreateStatusBar(1, wxSTB_DEFAULT_STYLE, ID_STATUS_BAR);
+    CreateStatusBar(1, wxSTB_DEFAULT_STYLE, ID_STATUS_BAR, "status_line");
     wxLogStatus(this, _("%s %s ready."), vynAPP_NAME, vynAPP_VERSION);
 
     // Until OnShow: GTK first lays a frame out two pixels wide, and warns of a toolbar in there.
