@@ -182,10 +182,12 @@ wxSizer* vynLoginUI::_CreateSiteGroup()
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this);
     wxWindow* box = group->GetStaticBox();
 
-    auto* grid = new wxGridSizer(/*cols=*/2);
+    // The links stand in a column of their own, their left edges in line.
+    auto* grid = new wxFlexGridSizer(/*cols=*/2, /*vgap=*/0, /*hgap=*/box->FromDIP(BORDER));
+    grid->AddGrowableCol(0);
     const auto addSite = [&](wxRadioButton* radio, wxWindowID linkId, const wxString& url) {
         grid->Add(radio, Cell(box));
-        grid->Add(new wxHyperlinkCtrl(box, linkId, url, url), Cell(box).Centre());
+        grid->Add(new wxHyperlinkCtrl(box, linkId, url, url), Cell(box));
     };
     m_kestrionRadio = new wxRadioButton(box, ID_RADIO_KESTRION, _("Kestrion"), wxDefaultPosition,
                                         wxDefaultSize, wxRB_GROUP);
