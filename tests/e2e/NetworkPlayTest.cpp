@@ -187,6 +187,26 @@ TEST_P(NetworkPlay, AUserLogsInWinsAGameDrawsAnotherAndLeaves)
     EXPECT_THAT(m_program.ReadFile(".Vynmarch") + m_program.Output(), Not(HasSubstr(PASSWORD)));
 }
 
+TEST_P(NetworkPlay, TheListOfTablesKeepsItsSizeFromOneStartToTheNext)
+{
+    ASSERT_NO_FATAL_FAILURE(LogIn());
+    m_program.ClickButton("Close");
+    m_program.Quit();
+    const Settings first = m_program.ReadConfiguration();
+
+    m_program.Start();
+    m_program.ClickButton("Connect");
+    FillIn(1, PASSWORD);
+    m_program.Press("Return");
+    m_program.AwaitWindow("List of Tables");
+    m_program.ClickButton("Close");
+    m_program.Quit();
+    const Settings second = m_program.ReadConfiguration();
+
+    for (const char* key : {"/Layout/TablesDialog/size/x", "/Layout/TablesDialog/size/y"})
+        EXPECT_EQ(second.at(key), first.at(key)) << key;
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, NetworkPlay, net::BOTH_PROTOCOLS, net::ProtocolName);
 
 } // namespace

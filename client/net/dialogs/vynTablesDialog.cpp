@@ -258,13 +258,18 @@ void vynTablesDialog::_OnDialogClosed(CommandId result)
     EndModal(result);
 }
 
+// The size is kept without the window manager's frame. Until a dialog has first been shown, the
+// toolkit can only guess that frame, and a size that counted it would change at every start.
 void vynTablesDialog::_ApplyDefaultLayout()
 {
+    const wxSize frame = GetSize() - GetClientSize();
     wxPoint position;
     wxSize size;
     const bool isSaved = vynStoredLayout::ReadPosition(m_config, DIALOG_LAYOUT, position) &&
                          vynStoredLayout::ReadSize(m_config, DIALOG_LAYOUT, size);
-    if (!isSaved) {
+    if (isSaved) {
+        size += frame;
+    } else {
         size = FromDIP(wxSize(FIRST_WIDTH, FIRST_HEIGHT));
         int width = 2 * FromDIP(BORDER) + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_list);
         for (int column = 0; column < COLUMN_COUNT; ++column)
@@ -278,13 +283,13 @@ void vynTablesDialog::_ApplyDefaultLayout()
         Move(position);
     size.DecTo(wxDisplay(std::max(display, 0)).GetClientArea().GetSize());
     size.IncTo(GetMinSize());
-    SetSize(size);
+    SetClientSize(size - frame);
 }
 
 void vynTablesDialog::_SaveDefaultLayout()
 {
     vynStoredLayout::WritePosition(m_config, DIALOG_LAYOUT, GetPosition());
-    vynStoredLayout::WriteSize(m_config, DIALOG_LAYOUT, GetSize());
+    vynStoredLayout::WriteSize(m_config, DIALOG_LAYOUT, GetClientSize());
 }
 
 int vynTablesDialog::_CompareTablesCallBack(int number1, int number2)
