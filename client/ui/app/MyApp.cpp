@@ -13,6 +13,8 @@
 #include <wx/fileconf.h>
 #include <wx/imagpng.h>
 
+#include <utility>
+
 namespace {
 
 constexpr char FRAME_LAYOUT[] = "/Layout/Frame";
@@ -48,8 +50,6 @@ bool MyApp::OnInit()
     wxImage::AddHandler(new wxPNGHandler);
 
     _CreateFrame();
-    _CreateLocalSite();
-    vynAIPluginMgr::SetDefaultPluginName(GetOption(vynOPTION_DEFAULT_AI));
     return true;
 }
 
@@ -140,10 +140,23 @@ void MyApp::_CreateFrame()
     m_frame = new MyFrame(nullptr, wxID_ANY, vynAPP_NAME, place.GetPosition(), place.GetSize(),
                           wxDEFAULT_FRAME_STYLE | wxHSCROLL | wxVSCROLL);
     SetTopWindow(m_frame);
+    _ConnectSitesToFrame();
+    // Before showing, since some ports tell of it at once.
+    m_frame->Bind(wxEVT_SHOW, &MyApp::_OnFrameShown, this);
     m_frame->Show();
 }
 
-void MyApp::_CreateLocalSite()
+void MyApp::_OnFrameShown(wxShowEvent& event)
+{
+    event.Skip();
+    // The local site's hidden players list costs the toolkit about as much as the rest of the
+    // frame, so it is made while the frame goes to the screen. That is still before the frame's
+    // first idle time, and so before the welcome.
+    if (event.IsShown() && !std::exchange(m_hasFrameAppeared, true))
+        CallAfter(&MyApp::_CreateLocalSite);
+}
+
+void MyApp::_ConnectSitesToFrame()
 {
     MyFrame& frame = *GetFrame();
     m_siteWindows = std::make_unique<vynSiteWindows>(frame, *m_config);
@@ -153,7 +166,15 @@ void MyApp::_CreateLocalSite()
                                                .prompts = *m_siteWindows,
                                                .options = m_options,
                                                .application = *this});
+}
+
+void MyApp::_CreateLocalSite()
+{
+    // Its players list would outlive the frame, or keep a quitting program alive.
+    if (m_closing || !m_frame)
+        return;
     vynSiteManager::GetInstance()->CreateLocalSite();
+    vynAIPluginMgr::SetDefaultPluginName(GetOption(vynOPTION_DEFAULT_AI));
 }
 
 void MyApp::ConnectToServer(vynSiteType type, const vynServerAddress& address,

@@ -68,6 +68,8 @@ private:
     int _SelectAndSaveLanguage();
 
     void _CreateFrame();
+    void _ConnectSitesToFrame();
+    void _OnFrameShown(wxShowEvent& event);
     void _CreateLocalSite();
     void _ResumeClosing();
 
@@ -76,6 +78,7 @@ private:
     std::unique_ptr<wxConfigBase> m_config;
     wxWeakRef<wxWindow> m_frame;
     bool m_closing = false;
+    bool m_hasFrameAppeared = false;
     vynOptionStore m_options;
     int m_language = wxLANGUAGE_UNKNOWN;
     wxLocale m_locale;
