@@ -143,13 +143,7 @@ TEST_F(ChesscapeTest, TheTableAndThePlayerSayWhatTheWriterNeeds)
     vynTable& table = m_user.Table();
     table.OnJoinCommand_FromBoard(vynCOLOR_BLACK);
     table.OnOptionsCommand_FromBoard(false, {.nGame = 600, .nMove = 60, .nFree = 10});
-    table.OnDrawCommand_FromBoard();
-    table.OnDrawResponse_FromBoard(true);
-    table.OnDrawResponse_FromBoard(false);
-    table.OnMessage_FromBoard(wxString::FromUTF8("将&"));
-    table.OnPlayerInfoRequest_FromBoard("bob");
-    table.OnPlayerInviteRequest_FromBoard("bob");
-    m_user.Player().SendPrivateMessage("bob", "100% a;b");
+    AskTheTableAndItsPlayers(table);
     m_user.CloseAllTables();
 
     EXPECT_EQ(

@@ -71,13 +71,7 @@ TEST_F(KestrionTest, WritesEachRequestAsOneLine)
     table.OnJoinCommand_FromBoard(vynCOLOR_RED);
     table.OnOptionsCommand_FromBoard(true, {.nGame = 600, .nMove = 60, .nFree = 10});
     m_user.Board("1")->Play("1747", {.nGame = 59});
-    table.OnDrawCommand_FromBoard();
-    table.OnDrawResponse_FromBoard(true);
-    table.OnDrawResponse_FromBoard(false);
-    table.OnMessage_FromBoard(wxString::FromUTF8("将&"));
-    table.OnPlayerInfoRequest_FromBoard("bob");
-    table.OnPlayerInviteRequest_FromBoard("bob");
-    m_user.Player().SendPrivateMessage("bob", "100% a;b");
+    AskTheTableAndItsPlayers(table);
     table.OnResetCommand_FromBoard();
     table.OnResignCommand_FromBoard();
     m_user.CloseAllTables();

@@ -88,6 +88,19 @@ protected:
         Events().clear();
     }
 
+    /// What the user can ask of a table and its players: a draw offered, accepted and declined,
+    /// a message, information, an invitation and a private message, each with text to escape.
+    void AskTheTableAndItsPlayers(vynTable& table) const
+    {
+        table.OnDrawCommand_FromBoard();
+        table.OnDrawResponse_FromBoard(true);
+        table.OnDrawResponse_FromBoard(false);
+        table.OnMessage_FromBoard(wxString::FromUTF8("将&"));
+        table.OnPlayerInfoRequest_FromBoard("bob");
+        table.OnPlayerInviteRequest_FromBoard("bob");
+        m_user.Player().SendPrivateMessage("bob", "100% a;b");
+    }
+
     /// Frames the messages and sends them in one piece.
     void Send(const Texts& messages) const
     {
